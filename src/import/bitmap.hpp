@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Reading a Windows bitmap (BMP) file, but only the part the import uses: the
+// top-left 44 x 8 pixels. Plain C++; errors are values carrying the texts the
+// error display shows.
+namespace bmp {
+
+inline constexpr int kAreaWidth = 44;
+inline constexpr int kAreaHeight = 8;
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A decoded picture: its size and the colours of its import area, in display order
+// (y = 0 is the top row whatever the file's row order).
+struct Picture {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  // Row-major, index y * kAreaWidth + x.
+  std::array<Rgb, kAreaWidth * kAreaHeight> area{};
+  // False where the position lies outside the picture or the file ended before it.
+  std::array<bool, kAreaWidth * kAreaHeight> present{};
+
+  bool has(int x, int y) const { return present[y * kAreaWidth + x]; }
+  Rgb at(int x, int y) const { return area[y * kAreaWidth + x]; }
+};
+
+struct LoadResult {
+  std::optional<Picture> picture;  // set on success
+  std::string error;               // set on failure, e.g. "Stream read error"
+  bool ok() const { return picture.has_value(); }
+};
+
+// The file is opened read-only and closed on every path.
+LoadResult loadBitmapFile(const std::string& path);
+// The same decoder over bytes in memory (fuzzing, tests).
+LoadResult decodeBitmap(const std::uint8_t* data, std::size_t size);
+
+}  // namespace bmp

@@ -1,0 +1,230 @@
+#include "file/image_set_file.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <random>
+
+namespace pctfile {
+namespace {
+
+using model::ImageSet;
+using model::ImageStore;
+using model::kImageSetSize;
+using model::PanelByteOrder;
+using model::slotOffset;
+
+class ImageSetFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    store_.FormActivate();
+  }
+
+  QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+  static QByteArray readAll(const QString& p) {
+    QFile f(p);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << p.toStdString();
+    return f.readAll();
+  }
+
+  static void writeAll(const QString& p, const QByteArray& bytes) {
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+  }
+
+  // Draws a reproducible pattern into every slot, storing each by switching away.
+  void drawPattern(unsigned seed) {
+    std::mt19937 random(seed);
+    for (int slot = 0; slot < model::kSlotCount; ++slot) {
+      store_.ListBox1Click(slot);
+      for (int i = 0; i < 40; ++i) store_.ledMouseDown(static_cast<int>(random() % model::kLedCount));
+    }
+    store_.ListBox1Click(0);
+  }
+
+  QTemporaryDir dir_;
+  ImageStore store_;
+};
+
+TEST_F(ImageSetFile, SavingAtStartWritesZerosOnly) {
+  const SaveResult saved = FileSaveAs1Accept(path("empty.pct"), store_, 0, 0);
+  EXPECT_TRUE(saved.ok);
+  EXPECT_EQ(saved.message, QStringLiteral("Файл изображений записан."));
+  EXPECT_EQ(readAll(path("empty.pct")), QByteArray(kImageSetSize, '\0'));
+}
+
+TEST_F(ImageSetFile, AnUnstoredLitLedLandsAtItsExactOffsetAsFF) {
+  const int slot = 37;
+  const model::LedNumber led = 200;
+  store_.ListBox1Click(slot);
+  store_.ledMouseDown(led);  // not stored by a switch: the save stores it
+  ASSERT_TRUE(FileSaveAs1Accept(path("one.pct"), store_, 0, 0).ok);
+  QByteArray expected(kImageSetSize, '\0');
+  expected[static_cast<qsizetype>(slotOffset(slot) + PanelByteOrder[led])] = char(0xFF);
+  EXPECT_EQ(readAll(path("one.pct")), expected);
+}
+
+TEST_F(ImageSetFile, OptionIndexesAreWrittenAsTheirLowByteEncoded) {
+  struct Case { int rate, idle; char rateByte, idleByte; int rateBack, idleBack; };
+  for (const Case& k : {Case{0, 1, 0, char(0xFF), 0, 1}, Case{-1, 0, char(0xFF), 0, 1, 0}}) {
+    ASSERT_TRUE(FileSaveAs1Accept(path("opts.pct"), store_, k.rate, k.idle).ok);
+    const QByteArray bytes = readAll(path("opts.pct"));
+    EXPECT_EQ(bytes[23232], k.rateByte);
+    EXPECT_EQ(bytes[23233], k.idleByte);
+    const ReadResult read = readImageSetFile(path("opts.pct"));
+    EXPECT_EQ(read.rateItemIndex, k.rateBack);
+    EXPECT_EQ(read.idleItemIndex, k.idleBack);
+  }
+}
+
+TEST_F(ImageSetFile, RoundTripRestoresTheSetAndResavingIsByteIdentical) {
+  drawPattern(7);
+  ASSERT_TRUE(FileSaveAs1Accept(path("a.pct"), store_, 1, 0).ok);
+  const QByteArray first = readAll(path("a.pct"));
+  ASSERT_EQ(first.size(), kImageSetSize);
+  for (char b : first) ASSERT_TRUE(b == 0 || b == char(0xFF));
+
+  ImageStore fresh;
+  fresh.FormActivate();
+  fresh.ListBox1Click(12);
+  const ReadResult read = FileOpen1Accept(path("a.pct"), fresh);
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.message, QStringLiteral("Файл изображений прочитан."));
+  EXPECT_EQ(fresh.imageSet(), store_.imageSet());
+  EXPECT_EQ(fresh.grid(), store_.grid());
+  EXPECT_EQ(fresh.currentSlot(), 0);
+  EXPECT_EQ(fresh.listIndex(), 0);
+
+  ASSERT_TRUE(FileSaveAs1Accept(path("b.pct"), fresh, read.rateItemIndex, read.idleItemIndex).ok);
+  EXPECT_EQ(readAll(path("b.pct")), first);
+}
+
+TEST_F(ImageSetFile, AnyNonZeroByteReadsAsLitAndSecondEntry) {
+  writeAll(path("ones.pct"), QByteArray(kImageSetSize, '\x01'));
+  const ReadResult read = FileOpen1Accept(path("ones.pct"), store_);
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.rateItemIndex, 1);
+  EXPECT_EQ(read.idleItemIndex, 1);
+  ImageSet all;
+  all.fill(1);
+  EXPECT_EQ(store_.imageSet(), all);
+  for (bool lit : store_.grid()) EXPECT_TRUE(lit);
+}
+
+TEST_F(ImageSetFile, CarriageReturnAndEndOfFileBytesAreData) {
+  QByteArray bytes(kImageSetSize, '\0');
+  bytes[10] = '\x0D';
+  bytes[12] = char(0xFF);
+  bytes[20] = '\x1A';
+  bytes[30] = '\x0A';
+  bytes[23233] = '\x0D';
+  writeAll(path("ctl.pct"), bytes);
+  const ReadResult read = readImageSetFile(path("ctl.pct"));
+  ASSERT_TRUE(read.ok);
+  ImageSet expected{};
+  expected[10] = expected[12] = expected[20] = expected[30] = expected[23233] = 1;
+  EXPECT_EQ(read.imageSet, expected);
+}
+
+// Everything the window shows or the file keeps, to check that a refused open changed nothing.
+void expectSameState(const ImageStore& a, const ImageStore& b) {
+  EXPECT_EQ(a.imageSet(), b.imageSet());
+  EXPECT_EQ(a.grid(), b.grid());
+  EXPECT_EQ(a.currentSlot(), b.currentSlot());
+  EXPECT_EQ(a.listIndex(), b.listIndex());
+  EXPECT_EQ(a.copyHeld(), b.copyHeld());
+}
+
+TEST_F(ImageSetFile, WrongSizedFilesAreRefusedAndNothingChanges) {
+  drawPattern(3);
+  store_.ListBox1Click(20);
+  store_.ledMouseDown(9);  // an unstored edit that must survive
+  const ImageStore before = store_;
+  for (qsizetype size : {0, 1, 100, 23233, 23235, 100000}) {
+    writeAll(path("bad.pct"), QByteArray(size, '\x01'));
+    const ReadResult read = FileOpen1Accept(path("bad.pct"), store_);
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.message.contains(QString::number(size))) << read.message.toStdString();
+    EXPECT_TRUE(read.message.contains(QStringLiteral("23234"))) << read.message.toStdString();
+    expectSameState(store_, before);
+  }
+}
+
+TEST_F(ImageSetFile, UnopenableFilesAreRefusedAndNothingChanges) {
+  store_.ledMouseDown(9);
+  const ImageStore before = store_;
+  for (const QString& p : {path("missing.pct"), dir_.path()}) {
+    const ReadResult read = FileOpen1Accept(p, store_);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.message, QStringLiteral("не удаётся открыть файл изображений!"));
+    expectSameState(store_, before);
+  }
+  for (const QString& p : {path("no/such/dir/x.pct"), dir_.path()}) {
+    const SaveResult saved = FileSaveAs1Accept(p, store_, 0, 0);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.message, QStringLiteral("не удаётся открыть файл для записи!"));
+    expectSameState(store_, before);
+  }
+}
+
+// Runs `body` in a child process and expects it to return true there. Faults that
+// would spoil this process (a file-size limit, a dropped user) stay in the child.
+template <typename Body>
+void expectInChild(Body body) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(std::_Exit(body() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+// Root ignores write protection: the child drops to an unprivileged user first.
+bool dropRoot() {
+  if (geteuid() != 0) return true;
+  return setgid(65534) == 0 && setuid(65534) == 0;
+}
+
+TEST_F(ImageSetFile, AWriteProtectedTargetIsReportedBeforeAnythingIsStored) {
+  const QString target = path("protected.pct");
+  const QByteArray old(kImageSetSize, '\x55');
+  writeAll(target, old);
+  ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadOther |
+                                                     QFile::WriteOther | QFile::ExeOther));
+  expectInChild([&] {
+    if (!dropRoot()) return false;
+    store_.ledMouseDown(9);
+    const model::ImageSet before = store_.imageSet();
+    const SaveResult saved = FileSaveAs1Accept(target, store_, 0, 0);
+    return !saved.ok && saved.message == QStringLiteral("не удаётся открыть файл для записи!") &&
+           store_.imageSet() == before && store_.lit(9);
+  });
+  EXPECT_EQ(readAll(target), old);
+}
+
+TEST_F(ImageSetFile, AFailedWriteIsReportedAndLeavesTheOldFileIntact) {
+  const QString target = path("full.pct");
+  const QByteArray old(kImageSetSize, '\x55');
+  writeAll(target, old);
+  expectInChild([&] {
+    // The file-size limit makes the write fail part-way, as a full disk would.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    const SaveResult saved = FileSaveAs1Accept(target, store_, 0, 0);
+    return !saved.ok && saved.message == QStringLiteral("не удаётся записать файл изображений!");
+  });
+  EXPECT_EQ(readAll(target), old);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.pct")});
+}
+
+}  // namespace
+}  // namespace pctfile
