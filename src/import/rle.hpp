@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "import/bitmap.hpp"
+
+// Run-length coded pixels (4 and 8 bits), decoded byte by byte as they stream in, into
+// the import area only: memory stays the same whatever the picture's size.
+namespace bmp {
+
+inline constexpr int kAreaPixels = kAreaWidth * kAreaHeight;
+
+// Palette indices of the import area, row-major from the top-left like Picture::area.
+struct IndexArea {
+  std::array<std::uint8_t, kAreaPixels> index{};
+  // False where the data never set the pixel: skipped by a delta or an end of line, or
+  // left when the data ended. Such pixels have no colour.
+  std::array<bool, kAreaPixels> present{};
+};
+
+class RleDecoder {
+ public:
+  // `nibbles`: RLE4 (two pixels a byte, high nibble first); otherwise RLE8. Rows run
+  // bottom-up, so the import area's rows are the last ones in the data.
+  RleDecoder(bool nibbles, std::uint32_t width, std::uint32_t height);
+
+  // Takes the next bytes of the data and returns how many it used: all of them, unless
+  // decoding finished on the way.
+  std::size_t feed(std::span<const std::uint8_t> bytes);
+
+  // End of bitmap, or the cursor left the picture at the top, or it has passed the last
+  // pixel of the import area so that nothing further can land in it.
+  bool finished() const { return state_ == State::kFinished; }
+
+  const IndexArea& area() const { return area_; }
+
+ private:
+  enum class State : std::uint8_t {
+    kCount,           // a run's length, or 0 for an escape
+    kRunValue,        // the index (RLE8) or index pair (RLE4) the run repeats
+    kEscape,          // 0 end of line, 1 end of bitmap, 2 delta, 3.. a literal's length
+    kLiteral,         // the literal's bytes
+    kLiteralPadding,  // literals are padded to an even number of bytes
+    kDeltaX,
+    kDeltaY,
+    kFinished,
+  };
+
+  // Writes `count` pixels from the cursor, alternating the high and low nibble of
+  // `value` for RLE4, clipped to the row and kept only inside the import area.
+  void put(std::uint32_t count, std::uint8_t value, bool alternate);
+  // Back to kCount, or kFinished when nothing more can reach the import area.
+  void endOperation();
+
+  const bool nibbles_;
+  const std::uint32_t width_;
+  const std::uint32_t height_;
+  const std::uint32_t areaWidth_;     // min(width, kAreaWidth)
+  const std::uint32_t firstAreaRow_;  // stored rows at or above it are in the area
+
+  State state_ = State::kCount;
+  std::uint32_t x_ = 0;    // never beyond width_: pixels past the row's end are dropped
+  std::uint32_t row_ = 0;  // stored row, 0 at the bottom; below height_ + 256
+  std::uint8_t count_ = 0;
+  std::uint32_t literalBytes_ = 0;   // still to come in the current literal
+  std::uint32_t literalPixels_ = 0;  // pixels those bytes hold (RLE4: maybe one short)
+  bool literalPadding_ = false;
+  std::uint8_t deltaX_ = 0;
+  IndexArea area_;
+};
+
+}  // namespace bmp

@@ -1,0 +1,43 @@
+#include "test_pictures.hpp"
+
+#include <random>
+
+namespace bmptest {
+
+Image randomImage(int width, int height, int colours, std::uint32_t seed) {
+  static constexpr Rgb kColours[] = {kBlack, kWhite, kRed, kBlue};
+  std::mt19937 random(seed);
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width;) {
+      const Rgb colour = kColours[random() % colours];
+      for (int run = 1 + random() % 6; run > 0 && x < width; --run) image.at(x++, y) = colour;
+    }
+  }
+  return image;
+}
+
+bmp::Picture expectedPicture(const Image& image) {
+  bmp::Picture picture;
+  picture.width = image.width;
+  picture.height = image.height;
+  for (int y = 0; y < bmp::kAreaHeight && y < image.height; ++y) {
+    for (int x = 0; x < bmp::kAreaWidth && x < image.width; ++x) {
+      picture.area[y * bmp::kAreaWidth + x] = image.at(x, y);
+      picture.present[y * bmp::kAreaWidth + x] = true;
+    }
+  }
+  return picture;
+}
+
+model::LedGrid expectedLeds(const Image& image) {
+  model::LedGrid leds{};
+  for (int n = 0; n < model::kLedCount; ++n) {
+    const int x = n / 8;
+    const int y = 7 - n % 8;
+    leds[n] = x < image.width && y < image.height && image.at(x, y) == kBlack;
+  }
+  return leds;
+}
+
+}  // namespace bmptest
