@@ -17,21 +17,27 @@ QString wrongSizeText(qint64 found) {
 
 }  // namespace
 
-SaveResult FileSaveAs1Accept(const QString& path, model::ImageStore& store, int rateItemIndex,
-                             int idleItemIndex) {
+SaveResult writeImageSetFile(const QString& path,
+                             const std::function<const model::ImageSet&()>& content) {
   // QSaveFile refuses a target that exists and may not be written, as the user
   // expects of a write-protected file, although replacing it by rename would work.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return {false, kCannotOpenForWriteText};
-
-  store.BitBtn2Click();
-  store.setDisplayModes(rateItemIndex, idleItemIndex);
-  const model::ImageSet bytes = model::encodeForDisk(store.imageSet());
+  const model::ImageSet bytes = model::encodeForDisk(content());
   if (file.write(reinterpret_cast<const char*>(bytes.data()), kFileSize) != kFileSize ||
       !file.commit()) {
     return {false, kCannotWriteText};
   }
   return {true, kSavedText};
+}
+
+SaveResult FileSaveAs1Accept(const QString& path, model::ImageStore& store, int rateItemIndex,
+                             int idleItemIndex) {
+  return writeImageSetFile(path, [&]() -> const model::ImageSet& {
+    store.BitBtn2Click();
+    store.setDisplayModes(rateItemIndex, idleItemIndex);
+    return store.imageSet();
+  });
 }
 
 ReadResult readImageSetFile(const QString& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "model/image_store.hpp"
 
@@ -20,11 +21,15 @@ struct SaveResult {
   QString message;
 };
 
+// Writes the set with every non-zero byte as 0xFF. The new content goes to a file
+// beside the target and replaces it only when complete, so a failed write leaves
+// the old file as it was. `content` is asked for only once the target is open.
+SaveResult writeImageSetFile(const QString& path,
+                             const std::function<const model::ImageSet&()>& content);
+
 // Stores the grid into the current slot and the option boxes' ItemIndex values
-// (0, 1 or -1) into the set, then writes it. The new content goes to a file beside
-// the target and replaces it only when complete, so a failed write leaves the old
-// file as it was. A target that cannot be opened for writing fails before the
-// store changes anything.
+// (0, 1 or -1) into the set, then writes it. A target that cannot be opened for
+// writing fails before the store changes anything.
 SaveResult FileSaveAs1Accept(const QString& path, model::ImageStore& store, int rateItemIndex,
                              int idleItemIndex);
 

@@ -1,0 +1,9 @@
+# Window start-up against a bare Qt window; needs the window.
+if(ZEDA_BUILD_UI)
+  add_executable(startup_probe startup_probe.cpp)
+  target_link_libraries(startup_probe PRIVATE ui)
+  add_executable(startup_bench startup_bench.cpp)
+  target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
+  target_compile_definitions(startup_bench PRIVATE STARTUP_PROBE="$<TARGET_FILE:startup_probe>")
+  add_dependencies(startup_bench startup_probe)
+endif()

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace ui {
+
+// 16 x 16: a pale blue-grey disc shaded like a button, with a black triangle in
+// its middle pointing right.
+QIcon applicationIcon();
+
+}  // namespace ui

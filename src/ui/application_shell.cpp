@@ -1,0 +1,44 @@
+#include "ui/application_shell.hpp"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <exception>
+
+namespace ui {
+
+QString applicationTitle(const QString& executablePath) {
+  QString name = QFileInfo(executablePath).fileName();
+  name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+  return name.left(1) + name.mid(1).toLower();
+}
+
+QString withFullStop(const QString& message) {
+  if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+  return message;
+}
+
+void showNoticeBox(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+}
+
+void showErrorBox(QWidget* parent, const QString& title, const QString& message) {
+  QMessageBox box(QMessageBox::Critical, title, withFullStop(message), QMessageBox::Ok, parent);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    showErrorBox(activeWindow(), title_, QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    showErrorBox(activeWindow(), title_, QString());
+  }
+  return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#include "ui/dialogs.hpp"
+
+#include <QFileDialog>
+
+#include "ui/application_shell.hpp"
+
+namespace ui {
+namespace {
+
+struct DialogSetup {
+  QFileDialog::AcceptMode mode;
+  // Qt reads the pattern from the last parentheses; with the details hidden, the
+  // user sees the description alone, as stored.
+  const char* filter;
+};
+
+DialogSetup setupOf(FileDialog dialog) {
+  switch (dialog) {
+    case FileDialog::FileOpen1:
+      return {QFileDialog::AcceptOpen, "Файл изображения (.pct) (*.pct)"};
+    case FileDialog::FileSaveAs1:
+      return {QFileDialog::AcceptSave, "файл изображений (*.pct) (*.pct)"};
+    case FileDialog::FileOpen2:
+      return {QFileDialog::AcceptOpen, "Одиночное изображение (.bmp) (*.bmp)"};
+  }
+  return {QFileDialog::AcceptOpen, ""};
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogs::askFileName(FileDialog dialog, const QString& offered) {
+  const DialogSetup setup = setupOf(dialog);
+  QFileDialog box(parent_);
+  box.setAcceptMode(setup.mode);
+  // Open dialogs take names of files that do not exist; what follows reports them.
+  box.setFileMode(QFileDialog::AnyFile);
+  box.setOptions(QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
+  box.setNameFilter(QString::fromUtf8(setup.filter));
+  if (!offered.isEmpty()) box.selectFile(offered);
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+  return box.selectedFiles().constFirst();
+}
+
+void QtDialogs::ShowNotice(const QString& text) { showNoticeBox(parent_, title_, text); }
+
+void QtDialogs::showError(const QString& message) { showErrorBox(parent_, title_, message); }
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#include "ui/led_grid_widget.hpp"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace ui {
+
+LedGridWidget::LedGridWidget(QWidget* parent) : QWidget(parent) {
+  setGeometry(kPanelRect);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void LedGridWidget::setGrid(const model::LedGrid& grid) {
+  for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
+    if (grid[n] != grid_[n]) update(toLocal(LedPainter::ledRect(n)));
+  }
+  grid_ = grid;
+}
+
+void LedGridWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.translate(-kPanelRect.topLeft());  // draw in window coordinates
+  const QRect clip = event->rect().translated(kPanelRect.topLeft());
+  LedPainter::paintPanel(painter);
+  painter_.paintLeds(painter, grid_, clip);
+}
+
+void LedGridWidget::mousePressEvent(QMouseEvent* event) { press(event->position().toPoint()); }
+
+// A second press within the double-click interval arrives here instead of as a press.
+void LedGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  press(event->position().toPoint());
+}
+
+void LedGridWidget::press(const QPoint& pos) {
+  const QPoint inWindow = pos + kPanelRect.topLeft();
+  if (const auto led = model::ledAt(inWindow.x(), inWindow.y())) emit ledPressed(*led);
+}
+
+}  // namespace ui

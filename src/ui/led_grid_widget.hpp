@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include "model/image_store.hpp"
+#include "ui/led_painter.hpp"
+
+namespace ui {
+
+// The green panel and the 352 LEDs as one painted widget. It covers the panel's
+// rectangle; presses are mapped to window coordinates and handed to the LED hit
+// test. It never takes the keyboard focus.
+class LedGridWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LedGridWidget(QWidget* parent);
+
+  // Shows `grid`, repainting only the squares of LEDs that changed.
+  void setGrid(const model::LedGrid& grid);
+  const model::LedGrid& grid() const { return grid_; }
+
+ signals:
+  // Any mouse button; the second press of a double click too.
+  void ledPressed(model::LedNumber n);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void press(const QPoint& pos);
+  // From window (client area) coordinates to this widget's.
+  static QRect toLocal(const QRect& r) { return r.translated(-kPanelRect.topLeft()); }
+
+  LedPainter painter_;
+  model::LedGrid grid_{};
+};
+
+}  // namespace ui

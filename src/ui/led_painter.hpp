@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+
+#include "model/image_store.hpp"
+
+class QPainter;
+
+// Draws the green panel and the LEDs, in the window's client coordinates. The
+// window and the `pct render` tool both use it, so a set looks the same in each.
+namespace ui {
+
+inline const QColor kDarkFill{0, 128, 0};     // an unlit LED, and the panel
+inline const QColor kLitFill{255, 255, 255};  // a lit LED
+
+inline constexpr QRect kPanelRect{8, 8, 1089, 225};
+inline constexpr int kPanelCornerDiameter = 56;
+
+class LedPainter {
+ public:
+  LedPainter();
+
+  // The rounded panel behind the grid.
+  static void paintPanel(QPainter& painter);
+  // The LEDs whose squares meet `clip`, in stacking order so shared lines match the
+  // hit test.
+  void paintLeds(QPainter& painter, const model::LedGrid& grid, const QRect& clip) const;
+  // The square a single LED covers.
+  static QRect ledRect(model::LedNumber n);
+
+ private:
+  // Each look is rendered once and copied 352 times: anti-aliased circles are slow.
+  QPixmap lit_;
+  QPixmap dark_;
+};
+
+}  // namespace ui

@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+
+#include "model/image_store.hpp"
+#include "qstring_printer.hpp"
+#include "ui/KVRT_config.hpp"
+#include "ui/application_shell.hpp"
+#include "ui/led_grid_widget.hpp"
+#include "ui/preview_box.hpp"
+#include "ui/slot_list.hpp"
+
+namespace ui {
+namespace {
+
+// Answers the file dialogs from a queue and records every box the window shows.
+struct FakeDialogs : Dialogs {
+  std::deque<std::optional<QString>> answers;
+  std::vector<QString> offered;  // what each dialog offered
+  std::vector<QString> notices;
+  std::vector<QString> errors;
+
+  std::optional<QString> askFileName(FileDialog, const QString& offer) override {
+    offered.push_back(offer);
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void ShowNotice(const QString& text) override { notices.push_back(text); }
+  void showError(const QString& message) override { errors.push_back(message); }
+};
+
+class Window : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto fake = std::make_unique<FakeDialogs>();
+    dialogs = fake.get();
+    form = std::make_unique<TForm1>(store, QStringLiteral("Zedavozazu"), std::move(fake));
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    grid = form->findChild<LedGridWidget*>("Shape1");
+    list = form->findChild<SlotList*>("ListBox1");
+    ASSERT_TRUE(grid && list);
+  }
+
+  template <typename T = QWidget>
+  T* control(const char* name) {
+    T* w = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+
+  // A press at a point of the client area, as the user makes it.
+  void pressAt(QPoint clientPoint, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(grid, button, {}, clientPoint - grid->pos());
+    QTest::mouseRelease(grid, button, {}, clientPoint - grid->pos());
+  }
+  void pressLed(model::LedNumber n, Qt::MouseButton button = Qt::LeftButton) {
+    const model::Square s = model::ledSquare(n);
+    pressAt({s.x + 12, s.y + 12}, button);
+  }
+  void clickEntry(int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  }
+  void key(int k, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
+  }
+  bool hasFocus(const char* name) {
+    QWidget* w = control(name);
+    QWidget* focus = QApplication::focusWidget();
+    return focus == w || (focus && w->isAncestorOf(focus));
+  }
+
+  model::ImageStore store;
+  FakeDialogs* dialogs = nullptr;
+  std::unique_ptr<TForm1> form;
+  LedGridWidget* grid = nullptr;
+  SlotList* list = nullptr;
+  QTemporaryDir dir;
+};
+
+TEST_F(Window, StartsAsLaidOut) {
+  EXPECT_EQ(form->centralWidget()->size(), QSize(1264, 295));
+  EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(229, 393));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3"));
+  EXPECT_EQ(grid->grid(), model::LedGrid{});
+  EXPECT_EQ(list->count(), 66);
+  EXPECT_EQ(list->ItemIndex(), 0);
+  EXPECT_EQ(list->item(16)->text(), QStringLiteral("0 бит   - 44.1 кГц"));
+  EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 0);
+  EXPECT_EQ(control<QComboBox>("ComboBox2")->currentText(),
+            QStringLiteral("При нулевом потоке отображать битность. Например: 0-44,1"));
+  EXPECT_FALSE(control("Button2")->isEnabled());
+  EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral(" "));
+  EXPECT_TRUE(hasFocus("ListBox1"));
+  for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3"}) EXPECT_FALSE(control(name)->isEnabled());
+  EXPECT_EQ(control<QPushButton>("BitBtn1")->text(), QStringLiteral("отобразить на экране "));
+  EXPECT_EQ(control("PaintBox1")->geometry(), QRect(848, 488, 88, 16));
+
+  QMenu* file = control<QMenu>("N1");
+  EXPECT_EQ(file->title(), QStringLiteral("Файл"));
+  QStringList items;
+  for (QAction* a : file->actions())
+    items << (a->isSeparator() ? QStringLiteral("-") : a->text() + u'|' + a->shortcut().toString());
+  EXPECT_EQ(items, (QStringList{QStringLiteral("Открыть файл с изображениями|Ctrl+O"),
+                                QStringLiteral("Сохранить файл изображений|Ctrl+S"),
+                                QStringLiteral("Импортировать одиночное изображение|Ctrl+I"),
+                                QStringLiteral("-"), QStringLiteral("Выход|")}));
+}
+
+TEST_F(Window, PressesHitTheLedOnTopOfTheStack) {
+  struct Case { QPoint at; std::optional<model::LedNumber> led; Qt::MouseButton button; };
+  const Case cases[] = {
+      {{47, 30}, 7, Qt::LeftButton},   {{48, 30}, 15, Qt::RightButton},
+      {{30, 48}, 6, Qt::MiddleButton}, {{48, 48}, 14, Qt::LeftButton},
+      {{24, 24}, 7, Qt::LeftButton},   {{1081, 30}, std::nullopt, Qt::LeftButton},
+      {{12, 12}, std::nullopt, Qt::LeftButton},
+  };
+  for (const Case& k : cases) {
+    const model::LedGrid before = grid->grid();
+    pressAt(k.at, k.button);
+    model::LedGrid expected = before;
+    if (k.led) expected[*k.led] = !expected[*k.led];
+    EXPECT_EQ(grid->grid(), expected) << k.at.x() << "," << k.at.y();
+    EXPECT_EQ(grid->grid(), store.grid());
+  }
+  EXPECT_TRUE(hasFocus("ListBox1"));  // pressing an LED never takes the focus
+}
+
+TEST_F(Window, ADoubleClickTogglesTwice) {
+  // Qt delivers a double click as a press, then a double-click event for the second press.
+  const model::Square s = model::ledSquare(100);
+  const QPoint at = QPoint(s.x + 5, s.y + 5) - grid->pos();
+  QTest::mousePress(grid, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
+  EXPECT_TRUE(grid->grid()[100]);
+  QTest::mouseDClick(grid, Qt::LeftButton, {}, at);
+  EXPECT_FALSE(grid->grid()[100]);
+  EXPECT_EQ(store.pressedLed(), 100);
+}
+
+TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
+  QSignalSpy spy(list, &SlotList::userSelected);
+  pressLed(100);  // drawn on slot 0
+  key(Qt::Key_Down);  // the focus stayed in the list
+  EXPECT_EQ(store.currentSlot(), 1);
+  EXPECT_FALSE(grid->grid()[100]);
+  clickEntry(0);
+  EXPECT_TRUE(grid->grid()[100]);  // the drawing is back
+  EXPECT_EQ(spy.count(), 2);
+
+  struct Case { int key; int slot; };
+  for (const Case& k : {Case{Qt::Key_End, 65}, Case{Qt::Key_Home, 0}, Case{Qt::Key_PageDown, -1},
+                        Case{Qt::Key_D, 48}, Case{Qt::Key_Up, 47}}) {
+    spy.clear();
+    key(k.key);
+    EXPECT_EQ(spy.count(), 1) << k.key;
+    EXPECT_EQ(store.currentSlot(), list->ItemIndex()) << k.key;
+    if (k.slot >= 0) {
+      EXPECT_EQ(list->ItemIndex(), k.slot) << k.key;
+    }
+  }
+
+  // A click on the entry already selected stores the grid: the paste keeps it.
+  clickEntry(47);
+  pressLed(5);
+  spy.clear();
+  clickEntry(47);
+  EXPECT_EQ(spy.count(), 1);
+  QTest::mouseClick(control("Button1"), Qt::LeftButton);
+  QTest::mouseClick(control("Button2"), Qt::LeftButton);
+  EXPECT_TRUE(grid->grid()[5]);
+
+  // Right-button presses select nothing.
+  spy.clear();
+  QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                    list->visualItemRect(list->item(46)).center());
+  EXPECT_EQ(spy.count(), 0);
+  EXPECT_EQ(list->ItemIndex(), 47);
+}
+
+TEST_F(Window, CopyMarkerAndFocusOrder) {
+  const auto tabCycle = [&] {
+    QStringList seen;
+    for (int i = 0; i < 6; ++i) {
+      for (const char* name : {"ListBox1", "Button1", "Button2", "ComboBox1", "ComboBox2", "Button3"}) {
+        if (hasFocus(name)) seen << QString::fromLatin1(name);
+      }
+      key(Qt::Key_Tab);
+    }
+    return seen;
+  };
+  EXPECT_EQ(tabCycle(), (QStringList{"ListBox1", "Button1", "ComboBox1", "ComboBox2", "Button3", "ListBox1"}));
+
+  clickEntry(3);
+  pressLed(9);
+  clickEntry(4);  // slot 3 stored with LED 9
+  clickEntry(3);
+  control<QPushButton>("Button1")->setFocus();
+  key(Qt::Key_Space);  // Copy
+  EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("M"));
+  EXPECT_TRUE(control("Button2")->isEnabled());
+  list->setFocus();
+  EXPECT_EQ(tabCycle(), (QStringList{"ListBox1", "Button1", "Button2", "ComboBox1", "ComboBox2", "Button3"}));
+
+  clickEntry(10);
+  control<QPushButton>("Button2")->setFocus();
+  key(Qt::Key_Return);  // Paste
+  EXPECT_TRUE(grid->grid()[9]);
+  EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral(" "));
+  EXPECT_FALSE(control("Button2")->isEnabled());
+
+  QTest::mouseClick(control("Button3"), Qt::LeftButton);  // Clear
+  EXPECT_EQ(grid->grid(), model::LedGrid{});
+}
+
+TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
+  const QString path = dir.filePath(QStringLiteral("set.pct"));
+  pressLed(351);
+  // Typed text that is no entry: the box has no entry chosen.
+  auto* rate = control<QComboBox>("ComboBox1");
+  rate->lineEdit()->setFocus();
+  rate->lineEdit()->selectAll();
+  QTest::keyClicks(rate->lineEdit(), QStringLiteral("abc"));
+  QTest::keyClick(rate->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(TForm1::ItemIndex(rate), -1);
+  EXPECT_EQ(rate->count(), 2);  // typing never adds an entry
+  dialogs->answers = {path};
+  key(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(dialogs->notices, std::vector<QString>{QStringLiteral("Файл изображений записан.")});
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  ASSERT_EQ(bytes.size(), 23234);
+  EXPECT_EQ(bytes[0], char(0xFF));  // LED 351 holds position 0 of slot 0
+  EXPECT_EQ(bytes[23232], char(0xFF));
+  EXPECT_EQ(bytes[23233], char(0));
+
+  clickEntry(5);
+  pressLed(0);
+  QSignalSpy spy(list, &SlotList::userSelected);
+  dialogs->answers = {path};
+  key(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->notices.back(), QStringLiteral("Файл изображений прочитан."));
+  EXPECT_EQ(spy.count(), 0);  // selected silently
+  EXPECT_EQ(list->ItemIndex(), 0);
+  EXPECT_EQ(rate->currentIndex(), 1);
+  EXPECT_EQ(TForm1::ItemIndex(rate), 1);
+  EXPECT_TRUE(grid->grid()[351]);
+  EXPECT_FALSE(grid->grid()[0]);
+
+  // Each dialog offers its own last accepted name; cancelling changes nothing.
+  dialogs->offered.clear();
+  dialogs->answers = {std::nullopt, std::nullopt};
+  key(Qt::Key_O, Qt::ControlModifier);
+  key(Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->offered, (std::vector<QString>{path, QString()}));
+  EXPECT_EQ(dialogs->notices.size(), 2u);
+}
+
+TEST_F(Window, ImportErrorGoesToTheErrorDisplayAndChangesNothing) {
+  pressLed(20);
+  const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
+  dialogs->answers = {missing};
+  key(Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->errors, std::vector<QString>{QStringLiteral("Cannot open file ") + missing});
+  EXPECT_TRUE(dialogs->notices.empty());
+  EXPECT_TRUE(grid->grid()[20]);
+}
+
+// A 44 x 8 white 24-bit picture with black at its top-left pixel.
+QByteArray blackTopLeftBmp() {
+  const int width = 44, height = 8, stride = width * 3;
+  QByteArray b;
+  const auto u16 = [&](int v) { b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF)); };
+  const auto u32 = [&](int v) { u16(v & 0xFFFF); u16(v >> 16 & 0xFFFF); };
+  b.append("BM");
+  u32(54 + stride * height); u32(0); u32(54);
+  u32(40); u32(width); u32(height); u16(1); u16(24); u32(0); u32(stride * height);
+  u32(0); u32(0); u32(0); u32(0);
+  for (int y = height - 1; y >= 0; --y)
+    for (int x = 0; x < width; ++x) b.append(QByteArray(3, x == 0 && y == 0 ? '\0' : char(0xFF)));
+  return b;
+}
+
+TEST_F(Window, ImportSetsTheGridAndKeepsThePreview) {
+  const QString path = dir.filePath(QStringLiteral("pic.bmp"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(blackTopLeftBmp());
+  f.close();
+  pressLed(20);
+  dialogs->answers = {path};
+  key(Qt::Key_I, Qt::ControlModifier);
+  ASSERT_EQ(dialogs->notices, std::vector<QString>{QStringLiteral("Изображение импортировано в текущий режим.")});
+  model::LedGrid expected{};
+  expected[7] = true;
+  EXPECT_EQ(grid->grid(), expected);
+  EXPECT_EQ(store.imageSet(), model::ImageSet{});  // only the grid
+  const QImage& preview = form->findChild<PreviewBox*>("PaintBox1")->image();
+  EXPECT_EQ(preview.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(preview.pixel(1, 0), qRgb(255, 255, 255));
+}
+
+TEST_F(Window, OnlyTheFirstActivationClearsTheSet) {
+  pressLed(30);
+  clickEntry(1);  // slot 0 now holds LED 30
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  clickEntry(0);
+  EXPECT_TRUE(grid->grid()[30]);
+}
+
+TEST_F(Window, ExitClosesTheWindow) {
+  control<QAction>("FileExit1")->trigger();
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST(Shell, TitleComesFromTheExecutableName) {
+  struct Case { const char* path; const char* title; };
+  for (const Case& k : {Case{"/usr/bin/ZEDAvozazu", "Zedavozazu"}, Case{"ZEDAVOZAZU.EXE", "Zedavozazu"},
+                        Case{"/opt/x/my.editor.v2", "my"}, Case{"/a.b/zEDA", "zeda"}})
+    EXPECT_EQ(applicationTitle(QString::fromLatin1(k.path)), QString::fromLatin1(k.title)) << k.path;
+}
+
+TEST(Shell, ErrorTextGetsAFullStopAfterALetter) {
+  struct Case { const char* in; const char* out; };
+  for (const Case& k : {Case{"Stream read error", "Stream read error."}, Case{"done.", "done."},
+                        Case{"stop!", "stop!"}, Case{"", ""}, Case{"why?", "why?."}, Case{"(x)", "(x)"},
+                        Case{"code 5", "code 5."}, Case{"trailing ", "trailing "}})
+    EXPECT_EQ(withFullStop(QString::fromLatin1(k.in)), QString::fromLatin1(k.out)) << k.in;
+}
+
+// Runs `check` on the message box that `show` opens, then closes it with `closeKey`.
+void inspectBox(const std::function<void()>& show, const std::function<void(QMessageBox*)>& check,
+                int closeKey) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = true;
+    check(box);
+    QTest::keyClick(box, Qt::Key(closeKey));
+  });
+  show();
+  EXPECT_TRUE(seen);
+}
+
+TEST(Shell, MessageBoxesCarryTheTitleAndOneOk) {
+  for (int closeKey : {Qt::Key_Return, Qt::Key_Escape}) {
+    inspectBox([] { showNoticeBox(nullptr, QStringLiteral("Zedavozazu"), QStringLiteral("Файл изображений записан.")); },
+               [](QMessageBox* box) {
+                 EXPECT_EQ(box->windowTitle(), QStringLiteral("Zedavozazu"));
+                 EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+                 EXPECT_EQ(box->buttons().size(), 1);
+               },
+               closeKey);
+  }
+  inspectBox([] { showErrorBox(nullptr, QStringLiteral("Zedavozazu"), QStringLiteral("Stream read error")); },
+             [](QMessageBox* box) {
+               EXPECT_EQ(box->icon(), QMessageBox::Critical);
+               EXPECT_EQ(box->text(), QStringLiteral("Stream read error."));
+             },
+             Qt::Key_Escape);
+}
+
+}  // namespace
+}  // namespace ui
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
