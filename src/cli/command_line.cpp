@@ -1,0 +1,111 @@
+#include "cli/command_line.hpp"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "file/image_set_file.hpp"
+#include "model/slot_catalogue.hpp"
+
+namespace cli {
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
+  std::fflush(stream);
+}
+
+// QCommandLineParser names the program by its path; the user typed "pct COMMAND".
+QString commandHelp(const QCommandLineParser& parser, const QString& command) {
+  QString text = parser.helpText();
+  const QStringList processArguments = QCoreApplication::arguments();
+  const QString generic = QStringLiteral("Usage: ") +
+                          (processArguments.isEmpty() ? QString() : processArguments.first());
+  if (text.startsWith(generic))
+    text.replace(0, generic.size(), QStringLiteral("Usage: pct ") + command);
+  return text;
+}
+
+QString named(const QString& path, const QString& message) {
+  return path + QStringLiteral(": ") + message;
+}
+
+}  // namespace
+
+void printOut(const QString& text) { print(stdout, text); }
+
+int report(const QString& command, const QString& message, ExitCode code) {
+  // One line, whatever a library put into its text; spaces inside stay, captions have runs.
+  QString line = message.trimmed();
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const QString who = command.isEmpty() ? QStringLiteral("pct") : QStringLiteral("pct ") + command;
+  print(stderr, QStringLiteral("%1: %2\n").arg(who, line));
+  return code;
+}
+
+int usageError(const QString& command, const QString& message) {
+  return report(command, message + QStringLiteral(" (see pct %1 --help)").arg(command),
+                kUsageError);
+}
+
+void warn(const QString& command, const QString& message) {
+  print(stderr, QStringLiteral("pct %1: warning: %2\n").arg(command, message));
+}
+
+std::optional<int> parseArguments(QCommandLineParser& parser, const QString& command,
+                                  const QStringList& arguments, int required, int optional) {
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Shows this help."));
+  parser.addOption(help);
+  if (!parser.parse(QStringList{QStringLiteral("pct")} + arguments)) {
+    return usageError(command, parser.errorText());
+  }
+  if (parser.isSet(help)) {
+    printOut(commandHelp(parser, command));
+    return kSuccess;
+  }
+  const auto count = parser.positionalArguments().size();
+  if (count < required) return usageError(command, QStringLiteral("too few arguments"));
+  if (count > required + optional) {
+    return usageError(command, QStringLiteral("unexpected argument \"%1\"")
+                                   .arg(parser.positionalArguments()[required + optional]));
+  }
+  return std::nullopt;
+}
+
+QString slotListText() {
+  QString text = QStringLiteral("Slots, by number and by caption as the editor lists them:\n");
+  const auto& captions = model::slotCaptions();
+  for (int slot = 0; slot < model::kSlotCount; ++slot) {
+    text += QStringLiteral("  %1  %2\n").arg(slot, 2).arg(QString::fromStdString(captions[slot]));
+  }
+  return text;
+}
+
+QString noSuchSlotText(const QString& given) {
+  return QStringLiteral(
+             "no slot \"%1\": give its number, 0 to 65, or its caption exactly as the "
+             "editor lists it")
+      .arg(given);
+}
+
+QString displayModeHelp(const DisplayMode& mode) {
+  return QStringLiteral("%1: 0 or %2 for \"%3\", 1 or %4 for \"%5\".")
+      .arg(QLatin1String(mode.name), QLatin1String(mode.shortNames[0]),
+           QString::fromUtf8(mode.entries[0]), QLatin1String(mode.shortNames[1]),
+           QString::fromUtf8(mode.entries[1]));
+}
+
+Result<model::ImageSet> readImageSet(const QString& path) {
+  const pctfile::ReadResult read = pctfile::readImageSetFile(path);
+  if (!read.ok) return Result<model::ImageSet>::failure(named(path, read.message));
+  return {read.imageSet, {}};
+}
+
+QString writeImageSet(const QString& path, const model::ImageSet& set) {
+  const pctfile::SaveResult saved =
+      pctfile::writeImageSetFile(path, [&]() -> const model::ImageSet& { return set; });
+  return saved.ok ? QString() : named(path, saved.message);
+}
+
+}  // namespace cli

@@ -1,0 +1,66 @@
+#include "cli/commands.hpp"
+
+#include <cstring>
+
+#include "cli/command_line.hpp"
+
+namespace cli {
+namespace {
+
+struct Command {
+  const char* name;
+  const char* summary;
+  int (*run)(const QStringList&);
+};
+
+constexpr Command kCommands[] = {
+    {"info", "check a set file; print its options and each slot's lit LEDs", runInfo},
+    {"show", "draw one slot, or all, in the terminal", runShow},
+    {"export", "write all 66 pictures as one 44 x 528 BMP or PNG sheet", runExport},
+    {"import", "make a set file from such a sheet", runImport},
+    {"set-slot", "import one picture into one slot of a set file", runSetSlot},
+    {"render", "draw the whole set as the editor shows it, into a PNG", runRender},
+};
+
+QString overview() {
+  QString text = QStringLiteral(
+      "Usage: pct COMMAND [options] ARGUMENTS\n"
+      "The command-line companion of the ZEDAvozazu editor for .pct image sets: the 66\n"
+      "pictures of the 44 x 8 LED matrix and its two display options.\n\n"
+      "Commands:\n");
+  for (const Command& command : kCommands) {
+    text += QStringLiteral("  %1  %2\n")
+                .arg(QLatin1String(command.name), -8)
+                .arg(QLatin1String(command.summary));
+  }
+  text += QStringLiteral(
+      "\n'pct COMMAND --help' tells a command's arguments.\n"
+      "Exit codes: 0 success, 1 bad input or a failed write, 2 a wrong command line.\n"
+      "An output file is replaced only when it is complete, and never after bad input.\n");
+  return text;
+}
+
+}  // namespace
+
+int runPct(const QStringList& arguments) {
+  if (arguments.size() < 2) {
+    return report({}, QStringLiteral("no command given (see pct --help)"), kUsageError);
+  }
+  const QString name = arguments[1];
+  if (name == QLatin1String("-h") || name == QLatin1String("--help") ||
+      name == QLatin1String("help")) {
+    printOut(overview());
+    return kSuccess;
+  }
+  for (const Command& command : kCommands) {
+    if (name == QLatin1String(command.name)) return command.run(arguments.mid(2));
+  }
+  return report({}, QStringLiteral("unknown command \"%1\" (see pct --help)").arg(name),
+                kUsageError);
+}
+
+bool needsGuiApplication(int argc, char* argv[]) {
+  return argc > 1 && std::strcmp(argv[1], "render") == 0;
+}
+
+}  // namespace cli

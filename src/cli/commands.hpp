@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+namespace cli {
+
+// Runs pct on the process's arguments, the program's name first; returns the exit code.
+int runPct(const QStringList& arguments);
+
+// Whether the command named in argv draws text, which needs a GUI application.
+bool needsGuiApplication(int argc, char* argv[]);
+
+// The commands, each given the arguments after its name.
+int runInfo(const QStringList& arguments);
+int runShow(const QStringList& arguments);
+int runExport(const QStringList& arguments);
+int runImport(const QStringList& arguments);
+int runSetSlot(const QStringList& arguments);
+int runRender(const QStringList& arguments);
+
+}  // namespace cli

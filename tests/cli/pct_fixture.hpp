@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+
+#include "bmp_writer.hpp"
+#include "model/image_set.hpp"
+#include "model/image_store.hpp"
+#include "qstring_printer.hpp"
+
+// Running pct and the sets and sheets the tests feed it, made in code.
+namespace clitest {
+
+struct PctRun {
+  int exitCode = -1;  // -1 when pct crashed or hung
+  QString out;
+  QString err;
+};
+
+PctRun runPct(const QStringList& arguments);
+
+// A reproducible set in memory form: about a third of all LEDs lit.
+model::ImageSet randomSet(unsigned seed, std::uint8_t rateMode = 0, std::uint8_t idleMode = 0);
+// The file the editor would write for it.
+QByteArray fileBytes(const model::ImageSet& set);
+void light(model::ImageSet& set, model::SlotIndex slot, model::LedNumber led);
+
+// The sheet of a set worked out from the layout alone: slot s in rows 8s to 8s + 7.
+bmptest::Image sheetOf(const model::ImageSet& set);
+// The set a sheet must give: a pixel lights its LED exactly when it is pure black.
+model::ImageSet setOf(const bmptest::Image& sheet);
+// Pixels drawn evenly from `colours`; the same seed gives the same picture.
+bmptest::Image randomImage(int width, int height, const std::vector<bmp::Rgb>& colours,
+                           unsigned seed);
+
+class PctTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  void write(const QString& name, const QByteArray& bytes) const;
+  void write(const QString& name, const std::vector<std::uint8_t>& bytes) const;
+  QByteArray read(const QString& name) const;
+  QStringList files() const;  // the folder's contents, to see that nothing was left
+
+  // Runs pct and expects success, showing its message otherwise.
+  PctRun succeed(const QStringList& arguments) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace clitest

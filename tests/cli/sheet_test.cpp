@@ -1,0 +1,153 @@
+// pct export and pct import: the 44 x 528 sheet.
+#include <QColor>
+#include <QImage>
+#include <set>
+
+#include "pct_fixture.hpp"
+
+namespace clitest {
+namespace {
+
+using bmptest::Compression;
+using bmptest::Format;
+using bmptest::kBlack;
+using bmptest::kWhite;
+
+constexpr bmp::Rgb kRed{255, 0, 0};
+constexpr bmp::Rgb kGrey{64, 64, 64};
+
+class Sheet : public PctTest {};
+
+// Set to sheet to set to sheet: nothing is lost either way, in either format.
+TEST_F(Sheet, RoundTripsThroughBmpAndPng) {
+  const model::ImageSet set = randomSet(1, 1, 0);
+  write("set.pct", fileBytes(set));
+  for (const QString extension : {"bmp", "png"}) {
+    SCOPED_TRACE(extension.toStdString());
+    succeed({"export", path("set.pct"), path("sheet." + extension)});
+    succeed({"import", path("sheet." + extension), path("back.pct"), "--base", path("set.pct")});
+    EXPECT_EQ(read("back.pct"), fileBytes(set));
+    succeed({"export", path("back.pct"), path("again." + extension)});
+    EXPECT_EQ(read("again." + extension), read("sheet." + extension));
+  }
+}
+
+// A round trip cannot see a sheet drawn upside down or with its slots swapped.
+TEST_F(Sheet, ExportPutsSlotSInRows8sTo8sPlus7BlackWhereLit) {
+  model::ImageSet set{};
+  light(set, 0, model::ledNumber(0, 0));
+  light(set, 17, model::ledNumber(43, 0));
+  light(set, 65, model::ledNumber(43, 7));
+  light(set, 65, model::ledNumber(2, 5));
+  write("set.pct", fileBytes(set));
+  succeed({"export", path("set.pct"), path("sheet.png")});
+
+  const QImage sheet(path("sheet.png"));
+  ASSERT_EQ(sheet.size(), QSize(44, 528));
+  const std::set<std::pair<int, int>> black = {
+      {0, 0}, {43, 8 * 17}, {43, 8 * 65 + 7}, {2, 8 * 65 + 5}};
+  for (int y = 0; y < sheet.height(); ++y) {
+    for (int x = 0; x < sheet.width(); ++x) {
+      const QColor expected = black.count({x, y}) ? Qt::black : Qt::white;
+      ASSERT_EQ(sheet.pixelColor(x, y), expected) << "pixel " << x << ", " << y;
+    }
+  }
+}
+
+struct Encoding {
+  const char* name;
+  Format format;
+};
+
+const std::vector<bmp::Rgb> kFourColours = {kWhite, kRed, kGrey, kBlack};
+
+// Sheets as pixel editors save them. Each slot is read through the editor's decoder,
+// so every row order, header and compression must land each band in its slot.
+const Encoding kEncodings[] = {
+    {"Rgb24BottomUp", {40, 24}},
+    {"Rgb24TopDown", {40, 24, Compression::kNone, true}},
+    {"Rgb32MasksTopDownV5", {124, 32, Compression::kBitfields, true, {0xFF0000, 0xFF00, 0xFF}}},
+    {"Rgb16Masks565", {40, 16, Compression::kBitfields, false, {0xF800, 0x07E0, 0x001F}}},
+    {"Palette8BlackLast", {40, 8, Compression::kNone, false, {}, kFourColours}},
+    {"Palette8TopDown", {108, 8, Compression::kNone, true, {}, kFourColours}},
+    {"Palette1BlackFirst", {40, 1, Compression::kNone, false, {}, {kBlack, kWhite}}},
+    {"Rle8", {40, 8, Compression::kRle8, false, {}, kFourColours}},
+    {"Rle4", {40, 4, Compression::kRle4, false, {}, kFourColours}},
+    {"Os2CoreHeader", {12, 8, Compression::kNone, false, {}, kFourColours}},
+};
+
+void PrintTo(const Encoding& encoding, std::ostream* out) { *out << encoding.name; }
+
+class SheetEncoding : public PctTest, public testing::WithParamInterface<Encoding> {};
+
+TEST_P(SheetEncoding, ImportLightsExactlyTheBlackPixelsOfEachBand) {
+  const Format& format = GetParam().format;
+  const auto& colours = format.palette.empty() ? kFourColours : format.palette;
+  const bmptest::Image sheet = randomImage(44, 528, colours, 5);
+  write("sheet.bmp", bmptest::writeBmp(sheet, format));
+  succeed({"import", path("sheet.bmp"), path("set.pct")});
+  EXPECT_EQ(read("set.pct"), fileBytes(setOf(sheet)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bmp, SheetEncoding, testing::ValuesIn(kEncodings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PngPixel {
+  const char* name;
+  QImage::Format format;
+  QColor colour;
+  bool lit;
+};
+
+// PNG goes through Qt, but must meet the same rule: red, green and blue exactly 0, at the
+// file's full precision, alpha ignored.
+TEST_F(Sheet, PngPixelLightsItsLedOnlyWhenPureBlack) {
+  const PngPixel cases[] = {
+      {"black", QImage::Format_RGB32, QColor(0, 0, 0), true},
+      {"blue 1", QImage::Format_RGB32, QColor(0, 0, 1), false},
+      {"red 1", QImage::Format_RGB32, QColor(1, 0, 0), false},
+      {"16-bit blue 1", QImage::Format_RGBA64, QColor::fromRgba64(0, 0, 1, 65535), false},
+      {"transparent black", QImage::Format_ARGB32, QColor(0, 0, 0, 0), true},
+      {"transparent white", QImage::Format_ARGB32, QColor(255, 255, 255, 0), false},
+  };
+  const model::SlotIndex slot = 5;
+  const model::LedNumber led = model::ledNumber(10, 3);
+  for (const PngPixel& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage sheet(44, 528, c.format);
+    sheet.fill(Qt::white);
+    sheet.setPixelColor(10, 8 * slot + 3, c.colour);
+    ASSERT_TRUE(sheet.save(path("sheet.png")));
+    succeed({"import", path("sheet.png"), path("set.pct")});
+    model::ImageSet expected{};
+    if (c.lit) light(expected, slot, led);
+    EXPECT_EQ(read("set.pct"), fileBytes(expected));
+  }
+}
+
+// A sheet of the wrong size would put bands into the wrong slots; nothing is written.
+TEST_F(Sheet, WrongSizeIsRefusedAndOutputKept) {
+  const QByteArray old = fileBytes(randomSet(2));
+  struct Case {
+    const char* name;
+    QSize size;
+  };
+  for (const Case& c : {Case{"short.png", {44, 527}}, Case{"wide.png", {45, 528}},
+                        Case{"picture.bmp", {44, 8}}, Case{"tall.bmp", {44, 536}}}) {
+    SCOPED_TRACE(c.name);
+    QImage image(c.size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    ASSERT_TRUE(image.save(path(c.name)));
+    write("out.pct", old);
+    const PctRun run = runPct({"import", path(c.name), path("out.pct")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral("%1 x %2").arg(c.size.width()).arg(c.size.height())))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("44 x 528")) << run.err.toStdString();
+    EXPECT_EQ(read("out.pct"), old);
+  }
+}
+
+}  // namespace
+}  // namespace clitest
