@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -383,6 +384,38 @@ TEST(Shell, MessageBoxesCarryTheTitleAndOneOk) {
                EXPECT_EQ(box->text(), QStringLiteral("Stream read error."));
              },
              Qt::Key_Escape);
+}
+
+TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
+  struct Case { FileDialog dialog; const char* shown; QFileDialog::AcceptMode mode; };
+  const Case cases[] = {
+      {FileDialog::FileOpen1, "Файл изображения (.pct)", QFileDialog::AcceptOpen},
+      {FileDialog::FileSaveAs1, "файл изображений (*.pct)", QFileDialog::AcceptSave},
+      {FileDialog::FileOpen2, "Одиночное изображение (.bmp)", QFileDialog::AcceptOpen},
+  };
+  QTemporaryDir dir;
+  const QString offered = dir.filePath(QStringLiteral("last.pct"));
+  for (const Case& k : cases) {
+    QtDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seen = true;
+      EXPECT_EQ(box->acceptMode(), k.mode);
+      EXPECT_EQ(box->fileMode(), QFileDialog::AnyFile);  // names of missing files too
+      EXPECT_TRUE(box->testOption(QFileDialog::DontConfirmOverwrite));
+      EXPECT_TRUE(box->testOption(QFileDialog::HideNameFilterDetails));
+      EXPECT_TRUE(box->defaultSuffix().isEmpty());
+      EXPECT_EQ(box->nameFilters().size(), 1);
+      EXPECT_EQ(box->selectedFiles().value(0), offered);
+      // Qt shows a filter without its last parentheses when the details are hidden.
+      EXPECT_TRUE(box->nameFilters().value(0).startsWith(QString::fromUtf8(k.shown) + u' '));
+      box->reject();
+    });
+    EXPECT_EQ(dialogs.askFileName(k.dialog, offered), std::nullopt);
+    EXPECT_TRUE(seen);
+  }
 }
 
 }  // namespace
