@@ -26,6 +26,13 @@ void SlotList::mousePressEvent(QMouseEvent* event) {
   if (indexAt(event->position().toPoint()).isValid()) emit userSelected(ItemIndex());
 }
 
+// The second click of a double click arrives here, not as a press; it selects again.
+void SlotList::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  QListWidget::mouseDoubleClickEvent(event);
+  if (indexAt(event->position().toPoint()).isValid()) emit userSelected(ItemIndex());
+}
+
 void SlotList::mouseMoveEvent(QMouseEvent* event) {
   // Dragging with the button down moves the selection: each move is a selection.
   const int before = ItemIndex();

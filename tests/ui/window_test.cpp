@@ -189,6 +189,12 @@ TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
   QTest::mouseClick(control("Button2"), Qt::LeftButton);
   EXPECT_TRUE(grid->grid()[5]);
 
+  // The second click of a double click is a selection of its own.
+  spy.clear();
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                     list->visualItemRect(list->item(47)).center());
+  EXPECT_EQ(spy.count(), 1);
+
   // Right-button presses select nothing.
   spy.clear();
   QTest::mouseClick(list->viewport(), Qt::RightButton, {},
