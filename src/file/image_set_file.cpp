@@ -22,6 +22,9 @@ SaveResult writeImageSetFile(const QString& path,
   // QSaveFile refuses a target that exists and may not be written, as the user
   // expects of a write-protected file, although replacing it by rename would work.
   QSaveFile file(path);
+  // In a folder where no file can be added beside the target, a writable target is
+  // written in place: the save still works, and a failure is still reported.
+  file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return {false, kCannotOpenForWriteText};
   const model::ImageSet bytes = model::encodeForDisk(content());
   if (file.write(reinterpret_cast<const char*>(bytes.data()), kFileSize) != kFileSize ||

@@ -23,7 +23,8 @@ struct SaveResult {
 
 // Writes the set with every non-zero byte as 0xFF. The new content goes to a file
 // beside the target and replaces it only when complete, so a failed write leaves
-// the old file as it was. `content` is asked for only once the target is open.
+// the old file as it was (unless the folder takes no new file: then the target is
+// written in place). `content` is asked for only once the target is open.
 SaveResult writeImageSetFile(const QString& path,
                              const std::function<const model::ImageSet&()>& content);
 

@@ -133,15 +133,22 @@ std::variant<BitmapHeader, Failure> readBitmapHeader(ByteSource& source) {
       stored.coloursUsed != 0 ? stored.coloursUsed
                               : (header.usesPalette() ? 1u << header.bitsPerPixel : 0);
   std::uint64_t tableEntries = declaredEntries;
-  // An offset between the colour table's start and the end of the file is the writer's word
-  // on where the pixels are, and may cut the table short (some OS/2 writers size it that
-  // way). Any other offset is ignored and the pixels follow the table, as in the class
-  // library. Sizes: tableStart < 2^8, entries < 2^32, so the sums stay below 2^35.
-  if (pixelOffsetField >= tableStart && pixelOffsetField <= fileSize) {
+  // An offset up to the end of the file is the writer's word on where the pixels are, and
+  // may cut the colour table short where its declared size is not to be trusted: a core
+  // header has no colour count (some OS/2 writers size the table by the offset), and a
+  // count beyond what the indices can reach is nonsense. Where the count is sound, an
+  // offset inside the table is a writer's slip (54 for any picture). Any other offset is
+  // ignored and the pixels follow the table, as in the class library.
+  // Sizes: tableStart < 2^8, entries < 2^32, so the sums stay below 2^35.
+  const std::uint64_t tableEnd = tableStart + declaredEntries * entrySize;
+  const bool tableSizeSound =
+      !core && header.usesPalette() && declaredEntries <= (1u << header.bitsPerPixel);
+  const std::uint64_t earliestPixels = tableSizeSound ? tableEnd : tableStart;
+  if (pixelOffsetField >= earliestPixels && pixelOffsetField <= fileSize) {
     header.pixelOffset = pixelOffsetField;
     tableEntries = std::min(declaredEntries, (pixelOffsetField - tableStart) / entrySize);
   } else {
-    header.pixelOffset = tableStart + declaredEntries * entrySize;
+    header.pixelOffset = tableEnd;
     if (header.pixelOffset > fileSize) return Failure::kTruncated;
   }
 

@@ -182,7 +182,8 @@ TEST_F(ImageSetFile, UnopenableFilesAreRefusedAndNothingChanges) {
 // would spoil this process (a file-size limit, a dropped user) stay in the child.
 template <typename Body>
 void expectInChild(Body body) {
-  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  // "fast" forks without re-running the test, so the child works on this test's files.
+  testing::FLAGS_gtest_death_test_style = "fast";
   EXPECT_EXIT(std::_Exit(body() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
@@ -209,6 +210,22 @@ TEST_F(ImageSetFile, AWriteProtectedTargetIsReportedBeforeAnythingIsStored) {
            store_.imageSet() == before && store_.lit(9);
   });
   EXPECT_EQ(readAll(target), old);
+}
+
+TEST_F(ImageSetFile, AWritableTargetInAFolderThatTakesNoNewFileIsStillSaved) {
+  const QString target = path("in-place.pct");
+  writeAll(target, QByteArray(kImageSetSize, '\x55'));
+  const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                   QFile::ReadOther | QFile::WriteOther;
+  ASSERT_TRUE(QFile::setPermissions(target, all));
+  ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+  expectInChild([&] {
+    if (!dropRoot()) return false;
+    return FileSaveAs1Accept(target, store_, 0, 0).ok;
+  });
+  QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(readAll(target), QByteArray(kImageSetSize, '\0'));
 }
 
 TEST_F(ImageSetFile, AFailedWriteIsReportedAndLeavesTheOldFileIntact) {

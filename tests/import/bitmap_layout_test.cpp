@@ -62,6 +62,17 @@ TEST(PixelOffset, OutsideTheFileOrInsideTheHeadersIsIgnored) {
   }
 }
 
+// A writer that forgets the colour table sets the offset to 54; the pixels still follow
+// the table, and a white picture stays white.
+TEST(PixelOffset, InsideTheColourTableOfAnInfoHeaderIsIgnored) {
+  const Image image(44, 8, kWhite);
+  for (const Format& format : {Format{.bitsPerPixel = 1, .palette = {kWhite, kBlack}}, kPalette8}) {
+    Bytes bytes = writeBmp(image, format);
+    putU32(bytes, kPixelOffsetField, 54);
+    EXPECT_EQ(bmp::ledStates(decoded(bytes)), model::LedGrid{});
+  }
+}
+
 // The file ends inside the pixel data: what it holds is decoded, the rest is not present.
 TEST(TruncatedPixels, KeepsThePixelsTheFileHolds) {
   const Image image(44, 8, kBlack);

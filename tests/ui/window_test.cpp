@@ -146,15 +146,14 @@ TEST_F(Window, PressesHitTheLedOnTopOfTheStack) {
 }
 
 TEST_F(Window, ADoubleClickTogglesTwice) {
-  // Qt delivers a double click as a press, then a double-click event for the second press.
+  // Through the window, as real input comes: a press, then a double-click event.
   const model::Square s = model::ledSquare(100);
-  const QPoint at = QPoint(s.x + 5, s.y + 5) - grid->pos();
-  QTest::mousePress(grid, Qt::LeftButton, {}, at);
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
-  EXPECT_TRUE(grid->grid()[100]);
-  QTest::mouseDClick(grid, Qt::LeftButton, {}, at);
-  EXPECT_FALSE(grid->grid()[100]);
-  EXPECT_EQ(store.pressedLed(), 100);
+  const QPoint at = form->centralWidget()->mapTo(form.get(), QPoint(s.x + 5, s.y + 5));
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    QTest::mouseDClick(form->windowHandle(), button, {}, at);
+    EXPECT_FALSE(grid->grid()[100]) << button;
+    EXPECT_EQ(store.pressedLed(), 100);
+  }
 }
 
 TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
@@ -191,9 +190,9 @@ TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
 
   // The second click of a double click is a selection of its own.
   spy.clear();
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                     list->visualItemRect(list->item(47)).center());
-  EXPECT_EQ(spy.count(), 1);
+  QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                     list->viewport()->mapTo(form.get(), list->visualItemRect(list->item(47)).center()));
+  EXPECT_EQ(spy.count(), 2);
 
   // Right-button presses select nothing.
   spy.clear();
