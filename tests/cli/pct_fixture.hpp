@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
-#include "bmp_writer.hpp"
+#include "support/bmp_writer.hpp"
 #include "model/image_set.hpp"
 #include "model/image_store.hpp"
-#include "qstring_printer.hpp"
+#include "support/qstring_printer.hpp"
 
 // Running pct and the sets and sheets the tests feed it, made in code.
 namespace clitest {

@@ -1,5 +1,5 @@
 #include "file/image_set_file.hpp"
-#include "qstring_printer.hpp"
+#include "support/qstring_printer.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_writer.hpp"
+#include "support/bmp_writer.hpp"
 #include "import/bitmap.hpp"
 #include "import/import_bitmap.hpp"
 #include "test_pictures.hpp"

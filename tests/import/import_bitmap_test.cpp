@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_writer.hpp"
+#include "support/bmp_writer.hpp"
 #include "import/bitmap.hpp"
 #include "import/errors.hpp"
 #include "model/geometry.hpp"

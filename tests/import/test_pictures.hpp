@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "bmp_writer.hpp"
+#include "support/bmp_writer.hpp"
 #include "import/bitmap.hpp"
 #include "model/image_store.hpp"
 

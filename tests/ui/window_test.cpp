@@ -18,7 +18,7 @@
 #include <deque>
 
 #include "model/image_store.hpp"
-#include "qstring_printer.hpp"
+#include "support/qstring_printer.hpp"
 #include "ui/KVRT_config.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/led_grid_widget.hpp"

@@ -1,4 +1,4 @@
-#include "bmp_writer.hpp"
+#include "support/bmp_writer.hpp"
 
 #include <gtest/gtest.h>
 
