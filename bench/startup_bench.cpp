@@ -42,12 +42,22 @@ void startup(benchmark::State& state, const char* mode) {
     state.SetIterationTime(seconds);
     rss += static_cast<double>(kib);
   }
-  state.counters["peak_rss_MiB"] = benchmark::Counter(rss / 1024.0, benchmark::Counter::kAvgIterations);
+  state.counters["peak_rss_MiB"] =
+      benchmark::Counter(rss / 1024.0, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK_CAPTURE(startup, bare_window, "bare")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(startup, bare_window_with_text, "text")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(startup, editor_window, "editor")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(startup, bare_window, "bare")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
+BENCHMARK_CAPTURE(startup, bare_window_with_text, "text")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
+BENCHMARK_CAPTURE(startup, editor_window, "editor")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 }  // namespace
 

@@ -78,7 +78,7 @@ QImage renderContactSheet(const model::ImageSet& set, int scalePercent) {
 
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     const QRect tile = layout.panelTile(slot);
-    QImage panel = renderPanel(ledPainter, slotGrid(set, slot));
+    QImage panel = renderPanel(ledPainter, model::slotGrid(set, slot));
     if (panel.size() != tile.size()) {
       panel = panel.scaled(tile.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

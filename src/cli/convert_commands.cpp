@@ -100,7 +100,7 @@ int runImport(const QStringList& arguments) {
   if (!grids.value)
     return report(kImport, sheetPath + QStringLiteral(": ") + grids.error, kBadInput);
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    storeSlotGrid(set, slot, (*grids.value)[slot]);
+    model::storeSlotGrid(set, slot, (*grids.value)[slot]);
   }
   if (const QString error = writeImageSet(outPath, set); !error.isEmpty()) {
     return report(kImport, error, kBadInput);
@@ -142,7 +142,7 @@ int runSetSlot(const QStringList& arguments) {
   const Result<model::LedGrid> grid = importPicture(picturePath, *kind);
   if (!grid.value)
     return report(kSetSlot, picturePath + QStringLiteral(": ") + grid.error, kBadInput);
-  storeSlotGrid(*set.value, *slot, *grid.value);
+  model::storeSlotGrid(*set.value, *slot, *grid.value);
   if (const QString error = writeImageSet(outPath, *set.value); !error.isEmpty()) {
     return report(kSetSlot, error, kBadInput);
   }

@@ -88,7 +88,7 @@ int runInfo(const QStringList& arguments) {
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     text += QStringLiteral("%1  %2  %3\n")
                 .arg(slot, 4)
-                .arg(litCount(slotGrid(*set.value, slot)), 3)
+                .arg(litCount(model::slotGrid(*set.value, slot)), 3)
                 .arg(QString::fromStdString(captions[slot]));
   }
   printOut(text);
@@ -124,7 +124,7 @@ int runShow(const QStringList& arguments) {
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     if (only && slot != *only) continue;
     if (!text.isEmpty()) text += QLatin1Char('\n');
-    text += slotHeading(slot) + QString::fromStdString(drawLeds(slotGrid(*set.value, slot)));
+    text += slotHeading(slot) + QString::fromStdString(drawLeds(model::slotGrid(*set.value, slot)));
   }
   printOut(text);
   return kSuccess;

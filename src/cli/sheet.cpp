@@ -26,7 +26,7 @@ QImage sheetImage(const model::ImageSet& set) {
   QImage image(kSheetSize, QImage::Format_RGB32);
   image.fill(Qt::white);
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    const model::LedGrid grid = slotGrid(set, slot);
+    const model::LedGrid grid = model::slotGrid(set, slot);
     for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
       if (grid[n])
         image.setPixel(model::columnOf(n), model::kRows * slot + model::rowOf(n), qRgb(0, 0, 0));

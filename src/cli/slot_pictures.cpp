@@ -5,22 +5,6 @@
 
 namespace cli {
 
-model::LedGrid slotGrid(const model::ImageSet& set, model::SlotIndex slot) {
-  const std::size_t base = model::slotOffset(slot);
-  model::LedGrid grid{};
-  for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
-    grid[n] = set[base + model::PanelByteOrder[n]] != 0;
-  }
-  return grid;
-}
-
-void storeSlotGrid(model::ImageSet& set, model::SlotIndex slot, const model::LedGrid& grid) {
-  const std::size_t base = model::slotOffset(slot);
-  for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
-    set[base + model::PanelByteOrder[n]] = grid[n] ? 1 : 0;
-  }
-}
-
 int litCount(const model::LedGrid& grid) {
   return static_cast<int>(std::count(grid.begin(), grid.end(), true));
 }

@@ -8,15 +8,10 @@
 #include "model/image_store.hpp"
 #include "model/slot_catalogue.hpp"
 
-// Slot pictures as LED grids, and slots by the names a user types. Plain C++.
+// The pictures of all slots, and slots by the names a user types. Plain C++.
 namespace cli {
 
 using SlotGrids = std::array<model::LedGrid, model::kSlotCount>;
-
-// The picture of one slot, lit where its byte is non-zero.
-model::LedGrid slotGrid(const model::ImageSet& set, model::SlotIndex slot);
-// Puts the grid into the slot's 352 bytes (1 lit, 0 dark); no other byte changes.
-void storeSlotGrid(model::ImageSet& set, model::SlotIndex slot, const model::LedGrid& grid);
 
 int litCount(const model::LedGrid& grid);
 

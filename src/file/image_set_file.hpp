@@ -11,9 +11,11 @@ namespace pctfile {
 
 inline const QString kSavedText = QStringLiteral("Файл изображений записан.");
 inline const QString kReadText = QStringLiteral("Файл изображений прочитан.");
-inline const QString kCannotOpenForWriteText = QStringLiteral("не удаётся открыть файл для записи!");
+inline const QString kCannotOpenForWriteText =
+    QStringLiteral("не удаётся открыть файл для записи!");
 inline const QString kCannotWriteText = QStringLiteral("не удаётся записать файл изображений!");
-inline const QString kCannotOpenForReadText = QStringLiteral("не удаётся открыть файл изображений!");
+inline const QString kCannotOpenForReadText =
+    QStringLiteral("не удаётся открыть файл изображений!");
 inline const QString kCannotReadText = QStringLiteral("не удаётся прочитать файл изображений!");
 
 struct SaveResult {

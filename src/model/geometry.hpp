@@ -51,8 +51,7 @@ constexpr std::array<std::uint16_t, kLedCount> makePanelByteOrder() {
 }  // namespace detail
 
 // Byte position (0 to 351) of each LED inside a slot picture.
-inline constexpr std::array<std::uint16_t, kLedCount> PanelByteOrder =
-    detail::makePanelByteOrder();
+inline constexpr std::array<std::uint16_t, kLedCount> PanelByteOrder = detail::makePanelByteOrder();
 
 // Screen squares of the LED grid, in client-area pixels of the main window.
 inline constexpr int kGridOrigin = 24;

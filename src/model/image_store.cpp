@@ -4,15 +4,9 @@
 
 namespace model {
 
-void ImageStore::BitBtn1Click() {
-  const std::size_t base = slotOffset(CurrentSlot);
-  for (LedNumber n = 0; n < kLedCount; ++n) grid_[n] = imageSet_[base + PanelByteOrder[n]] == 1;
-}
+void ImageStore::BitBtn1Click() { grid_ = slotGrid(imageSet_, CurrentSlot); }
 
-void ImageStore::BitBtn2Click() {
-  const std::size_t base = slotOffset(CurrentSlot);
-  for (LedNumber n = 0; n < kLedCount; ++n) imageSet_[base + PanelByteOrder[n]] = grid_[n] ? 1 : 0;
-}
+void ImageStore::BitBtn2Click() { storeSlotGrid(imageSet_, CurrentSlot, grid_); }
 
 void ImageStore::BitBtn3Click() {
   if (PressedLed) grid_[*PressedLed] = !grid_[*PressedLed];

@@ -9,9 +9,6 @@
 
 namespace model {
 
-// 352 LED states, indexed by LedNumber; true is lit.
-using LedGrid = std::array<bool, kLedCount>;
-
 // The editor's state and its slot operations. The grid is the working copy of
 // the current slot: LED presses and imports change only the grid, and it reaches
 // the ImageSet only when it is stored (switching slots, saving). The window renders

@@ -5,7 +5,8 @@ namespace {
 
 constexpr const char* kInputs[] = {"USB",      "S/PDIF-1", "S/PDIF-2", "S/PDIF-3",
                                    "S/PDIF-4", "S/PDIF-5", "S/PDIF-6", "AUX I2S"};
-constexpr const char* kRates[] = {"44.1", "48.0", "88.2", "96.0", "176.4", "192.0", "352.8", "384.0"};
+constexpr const char* kRates[] = {"44.1",  "48.0",  "88.2",  "96.0",
+                                  "176.4", "192.0", "352.8", "384.0"};
 // Depth 0 is padded so that its dash lines up with the two-digit depths.
 constexpr const char* kDepths[] = {"0 бит   - ", "16 бит - ", "24 бит - ", "32 бит - "};
 constexpr const char* kDsdRates[] = {"DSD64", "DSD128", "DSD256", "DSD512"};

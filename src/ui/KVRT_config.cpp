@@ -39,8 +39,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* text, QRe
   return button;
 }
 
-QComboBox* makeOptionBox(QWidget* parent, const char* name, const std::array<const char*, 2>& entries,
-                         QRect geometry) {
+QComboBox* makeOptionBox(QWidget* parent, const char* name,
+                         const std::array<const char*, 2>& entries, QRect geometry) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setEditable(true);
@@ -116,15 +116,18 @@ void TForm1::buildControls(QWidget* client) {
   Button1 = makeButton(client, "Button1", "Копировать", {136, 256, 75, 25});
   Button2 = makeButton(client, "Button2", "Вставить", {224, 256, 75, 25});
   Button2->setEnabled(false);
-  ComboBox1 = makeOptionBox(client, "ComboBox1", model::kRateDisplayModeEntries, {320, 256, 337, 21});
-  ComboBox2 = makeOptionBox(client, "ComboBox2", model::kIdleDisplayModeEntries, {672, 256, 401, 21});
+  ComboBox1 =
+      makeOptionBox(client, "ComboBox1", model::kRateDisplayModeEntries, {320, 256, 337, 21});
+  ComboBox2 =
+      makeOptionBox(client, "ComboBox2", model::kIdleDisplayModeEntries, {672, 256, 401, 21});
   Button3 = makeButton(client, "Button3", "Очистить", {8, 256, 65, 25});
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
   // Disabled buttons are passed over.
-  QWidget* order[] = {ListBox1, BitBtn1, BitBtn2, BitBtn3, Button1, Button2, ComboBox1, ComboBox2, Button3};
+  QWidget* order[] = {ListBox1, BitBtn1,   BitBtn2,   BitBtn3, Button1,
+                      Button2,  ComboBox1, ComboBox2, Button3};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   ListBox1->setFocus();  // the focus is in the list when the window first takes it
 }
@@ -143,9 +146,12 @@ void TForm1::buildMenu() {
     addAction(action);  // the window, so the shortcut needs no open menu
     return action;
   };
-  FileOpen1 = addFileAction("FileOpen1", "Открыть файл с изображениями", QKeySequence(Qt::CTRL | Qt::Key_O));
-  FileSaveAs1 = addFileAction("FileSaveAs1", "Сохранить файл изображений", QKeySequence(Qt::CTRL | Qt::Key_S));
-  FileOpen2 = addFileAction("FileOpen2", "Импортировать одиночное изображение", QKeySequence(Qt::CTRL | Qt::Key_I));
+  FileOpen1 = addFileAction("FileOpen1", "Открыть файл с изображениями",
+                            QKeySequence(Qt::CTRL | Qt::Key_O));
+  FileSaveAs1 = addFileAction("FileSaveAs1", "Сохранить файл изображений",
+                              QKeySequence(Qt::CTRL | Qt::Key_S));
+  FileOpen2 = addFileAction("FileOpen2", "Импортировать одиночное изображение",
+                            QKeySequence(Qt::CTRL | Qt::Key_I));
   N1->addSeparator()->setObjectName(QStringLiteral("N5"));
   FileExit1 = addFileAction("FileExit1", "Выход", QKeySequence());
 

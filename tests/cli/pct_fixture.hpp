@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
-#include "support/bmp_writer.hpp"
 #include "model/image_set.hpp"
 #include "model/image_store.hpp"
+#include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
 
 // Running pct and the sets and sheets the tests feed it, made in code.

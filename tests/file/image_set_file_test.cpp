@@ -1,5 +1,4 @@
 #include "file/image_set_file.hpp"
-#include "support/qstring_printer.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,6 +11,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <random>
+
+#include "support/qstring_printer.hpp"
 
 namespace pctfile {
 namespace {
@@ -48,7 +49,8 @@ class ImageSetFile : public testing::Test {
     std::mt19937 random(seed);
     for (int slot = 0; slot < model::kSlotCount; ++slot) {
       store_.ListBox1Click(slot);
-      for (int i = 0; i < 40; ++i) store_.ledMouseDown(static_cast<int>(random() % model::kLedCount));
+      for (int i = 0; i < 40; ++i)
+        store_.ledMouseDown(static_cast<int>(random() % model::kLedCount));
     }
     store_.ListBox1Click(0);
   }
@@ -76,7 +78,11 @@ TEST_F(ImageSetFile, AnUnstoredLitLedLandsAtItsExactOffsetAsFF) {
 }
 
 TEST_F(ImageSetFile, OptionIndexesAreWrittenAsTheirLowByteEncoded) {
-  struct Case { int rate, idle; char rateByte, idleByte; int rateBack, idleBack; };
+  struct Case {
+    int rate, idle;
+    char rateByte, idleByte;
+    int rateBack, idleBack;
+  };
   for (const Case& k : {Case{0, 1, 0, char(0xFF), 0, 1}, Case{-1, 0, char(0xFF), 0, 1, 0}}) {
     ASSERT_TRUE(FileSaveAs1Accept(path("opts.pct"), store_, k.rate, k.idle).ok);
     const QByteArray bytes = readAll(path("opts.pct"));
@@ -197,7 +203,8 @@ TEST_F(ImageSetFile, AWriteProtectedTargetIsReportedBeforeAnythingIsStored) {
   const QString target = path("protected.pct");
   const QByteArray old(kImageSetSize, '\x55');
   writeAll(target, old);
-  ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  ASSERT_TRUE(
+      QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                      QFile::ExeOwner | QFile::ReadOther |
                                                      QFile::WriteOther | QFile::ExeOther));
@@ -218,8 +225,8 @@ TEST_F(ImageSetFile, AWritableTargetInAFolderThatTakesNoNewFileIsStillSaved) {
   const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
                    QFile::ReadOther | QFile::WriteOther;
   ASSERT_TRUE(QFile::setPermissions(target, all));
-  ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner |
-                                                     QFile::ReadOther | QFile::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      dir_.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
   expectInChild([&] {
     if (!dropRoot()) return false;
     return FileSaveAs1Accept(target, store_, 0, 0).ok;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.hpp"
 #include "import/bitmap.hpp"
 #include "import/errors.hpp"
 #include "import/import_bitmap.hpp"
+#include "support/bmp_writer.hpp"
 #include "test_pictures.hpp"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.hpp"
 #include "import/bitmap.hpp"
 #include "import/byte_source.hpp"
 #include "import/decode.hpp"
 #include "import/import_bitmap.hpp"
+#include "support/bmp_writer.hpp"
 #include "test_pictures.hpp"
 
 namespace {

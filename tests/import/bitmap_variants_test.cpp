@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/bmp_writer.hpp"
 #include "import/bitmap.hpp"
 #include "import/import_bitmap.hpp"
+#include "support/bmp_writer.hpp"
 #include "test_pictures.hpp"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "support/bmp_writer.hpp"
 #include "import/bitmap.hpp"
 #include "model/image_store.hpp"
+#include "support/bmp_writer.hpp"
 
 // Pictures for the tests and what the import must make of them, worked out from the
 // picture itself, without the decoder.

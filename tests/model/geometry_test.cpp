@@ -28,32 +28,32 @@ constexpr int kDocumentedOrder[kColumns][kRows] = {
     {112, 115, 119, 117, 234, 232, 236, 239},  // column 15
     {111, 108, 104, 106, 245, 247, 243, 240},  // column 16
     {110, 109, 105, 107, 244, 246, 242, 241},  // column 17
-    { 97,  98, 102, 100, 251, 249, 253, 254},  // column 18
-    { 96,  99, 103, 101, 250, 248, 252, 255},  // column 19
-    { 95,  92,  88,  90, 261, 263, 259, 256},  // column 20
-    { 94,  93,  89,  91, 260, 262, 258, 257},  // column 21
-    { 81,  82,  86,  84, 267, 265, 269, 270},  // column 22
-    { 80,  83,  87,  85, 266, 264, 268, 271},  // column 23
-    { 79,  76,  72,  74, 277, 279, 275, 272},  // column 24
-    { 78,  77,  73,  75, 276, 278, 274, 273},  // column 25
-    { 65,  66,  70,  68, 283, 281, 285, 286},  // column 26
-    { 64,  67,  71,  69, 282, 280, 284, 287},  // column 27
-    { 63,  60,  56,  58, 293, 295, 291, 288},  // column 28
-    { 62,  61,  57,  59, 292, 294, 290, 289},  // column 29
-    { 49,  50,  54,  52, 299, 297, 301, 302},  // column 30
-    { 48,  51,  55,  53, 298, 296, 300, 303},  // column 31
-    { 47,  44,  40,  42, 309, 311, 307, 304},  // column 32
-    { 46,  45,  41,  43, 308, 310, 306, 305},  // column 33
-    { 33,  34,  38,  36, 315, 313, 317, 318},  // column 34
-    { 32,  35,  39,  37, 314, 312, 316, 319},  // column 35
-    { 31,  28,  24,  26, 325, 327, 323, 320},  // column 36
-    { 30,  29,  25,  27, 324, 326, 322, 321},  // column 37
-    { 17,  18,  22,  20, 331, 329, 333, 334},  // column 38
-    { 16,  19,  23,  21, 330, 328, 332, 335},  // column 39
-    { 15,  12,   8,  10, 341, 343, 339, 336},  // column 40
-    { 14,  13,   9,  11, 340, 342, 338, 337},  // column 41
-    {  1,   2,   6,   4, 347, 345, 349, 350},  // column 42
-    {  0,   3,   7,   5, 346, 344, 348, 351},  // column 43
+    {97, 98, 102, 100, 251, 249, 253, 254},    // column 18
+    {96, 99, 103, 101, 250, 248, 252, 255},    // column 19
+    {95, 92, 88, 90, 261, 263, 259, 256},      // column 20
+    {94, 93, 89, 91, 260, 262, 258, 257},      // column 21
+    {81, 82, 86, 84, 267, 265, 269, 270},      // column 22
+    {80, 83, 87, 85, 266, 264, 268, 271},      // column 23
+    {79, 76, 72, 74, 277, 279, 275, 272},      // column 24
+    {78, 77, 73, 75, 276, 278, 274, 273},      // column 25
+    {65, 66, 70, 68, 283, 281, 285, 286},      // column 26
+    {64, 67, 71, 69, 282, 280, 284, 287},      // column 27
+    {63, 60, 56, 58, 293, 295, 291, 288},      // column 28
+    {62, 61, 57, 59, 292, 294, 290, 289},      // column 29
+    {49, 50, 54, 52, 299, 297, 301, 302},      // column 30
+    {48, 51, 55, 53, 298, 296, 300, 303},      // column 31
+    {47, 44, 40, 42, 309, 311, 307, 304},      // column 32
+    {46, 45, 41, 43, 308, 310, 306, 305},      // column 33
+    {33, 34, 38, 36, 315, 313, 317, 318},      // column 34
+    {32, 35, 39, 37, 314, 312, 316, 319},      // column 35
+    {31, 28, 24, 26, 325, 327, 323, 320},      // column 36
+    {30, 29, 25, 27, 324, 326, 322, 321},      // column 37
+    {17, 18, 22, 20, 331, 329, 333, 334},      // column 38
+    {16, 19, 23, 21, 330, 328, 332, 335},      // column 39
+    {15, 12, 8, 10, 341, 343, 339, 336},       // column 40
+    {14, 13, 9, 11, 340, 342, 338, 337},       // column 41
+    {1, 2, 6, 4, 347, 345, 349, 350},          // column 42
+    {0, 3, 7, 5, 346, 344, 348, 351},          // column 43
 };
 
 TEST(Geometry, NumberingRoundTripsAndCornersSitWhereTheMatrixHasThem) {
@@ -67,7 +67,8 @@ TEST(Geometry, NumberingRoundTripsAndCornersSitWhereTheMatrixHasThem) {
 TEST(PanelByteOrderTest, MatchesTheDocumentedTableForEveryLed) {
   for (int c = 0; c < kColumns; ++c)
     for (int r = 0; r < kRows; ++r)
-      EXPECT_EQ(PanelByteOrder[ledNumber(c, r)], kDocumentedOrder[c][r]) << "column " << c << " row " << r;
+      EXPECT_EQ(PanelByteOrder[ledNumber(c, r)], kDocumentedOrder[c][r])
+          << "column " << c << " row " << r;
 }
 
 TEST(PanelByteOrderTest, IsAPermutationWithTheBottomHalfTurnedAboutTheCentre) {
@@ -83,10 +84,12 @@ TEST(PanelByteOrderTest, IsAPermutationWithTheBottomHalfTurnedAboutTheCentre) {
 }
 
 TEST(PanelByteOrderTest, KnownPositions) {
-  struct Case { int column, row, position; };
-  for (const Case& k : {Case{0, 7, 176}, Case{0, 0, 175}, Case{1, 7, 177}, Case{43, 7, 351},
-                        Case{43, 0, 0}, Case{42, 0, 1}, Case{42, 1, 2}, Case{43, 1, 3},
-                        Case{39, 0, 16}}) {
+  struct Case {
+    int column, row, position;
+  };
+  for (const Case& k :
+       {Case{0, 7, 176}, Case{0, 0, 175}, Case{1, 7, 177}, Case{43, 7, 351}, Case{43, 0, 0},
+        Case{42, 0, 1}, Case{42, 1, 2}, Case{43, 1, 3}, Case{39, 0, 16}}) {
     EXPECT_EQ(PanelByteOrder[ledNumber(k.column, k.row)], k.position)
         << "column " << k.column << " row " << k.row;
   }
@@ -104,14 +107,21 @@ TEST(Geometry, SquaresTileTheGridWithSharedEdges) {
 }
 
 TEST(Geometry, PressOnASharedLineGoesToTheShapeHigherInTheStack) {
-  struct Case { int x, y; std::optional<LedNumber> led; };
+  struct Case {
+    int x, y;
+    std::optional<LedNumber> led;
+  };
   const Case cases[] = {
-      {47, 30, 7},   {48, 30, 15},  // vertical line shared by columns 0 and 1: the right one
-      {30, 48, 6},                  // horizontal line shared by rows 0 and 1: the lower one
-      {48, 48, 14},                 // where four squares meet: the lower right
-      {24, 24, 7},                  // a corner of the square, outside the circle
-      {1080, 216, 344}, {1081, 30, std::nullopt}, {30, 217, std::nullopt},
-      {23, 30, std::nullopt}, {30, 23, std::nullopt},
+      {47, 30, 7},
+      {48, 30, 15},  // vertical line shared by columns 0 and 1: the right one
+      {30, 48, 6},   // horizontal line shared by rows 0 and 1: the lower one
+      {48, 48, 14},  // where four squares meet: the lower right
+      {24, 24, 7},   // a corner of the square, outside the circle
+      {1080, 216, 344},
+      {1081, 30, std::nullopt},
+      {30, 217, std::nullopt},
+      {23, 30, std::nullopt},
+      {30, 23, std::nullopt},
   };
   for (const Case& k : cases) EXPECT_EQ(ledAt(k.x, k.y), k.led) << k.x << "," << k.y;
 }

@@ -19,12 +19,18 @@ ImageStore startedStore() {
 
 // One user action, written as in the scenario table below.
 void run(ImageStore& store, const std::string& step) {
-  if (step == "draw") store.ledMouseDown(kLed);
-  else if (step == "copy") store.Button1Click();
-  else if (step == "paste") store.Button2Click();
-  else if (step == "clear") store.Button3Click();
-  else if (step.rfind("slot", 0) == 0) store.ListBox1Click(std::stoi(step.substr(4)));
-  else FAIL() << "unknown step " << step;
+  if (step == "draw")
+    store.ledMouseDown(kLed);
+  else if (step == "copy")
+    store.Button1Click();
+  else if (step == "paste")
+    store.Button2Click();
+  else if (step == "clear")
+    store.Button3Click();
+  else if (step.rfind("slot", 0) == 0)
+    store.ListBox1Click(std::stoi(step.substr(4)));
+  else
+    FAIL() << "unknown step " << step;
 }
 
 TEST(ImageStore, StartsDarkWithSlotZeroSelectedAndNoCopy) {
@@ -64,15 +70,25 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"SwitchingAwayLeavesTheOtherSlotDark", {"draw", "slot1"}, false, false},
         Scenario{"PasteOnTheSameSlotDropsUnstoredEdits", {"draw", "copy", "paste"}, false, false},
         Scenario{"ReselectingTheSlotStoresItBeforeCopy",
-                 {"draw", "slot0", "copy", "paste"}, true, false},
+                 {"draw", "slot0", "copy", "paste"},
+                 true,
+                 false},
         Scenario{"PasteTakesTheSourceAsStoredAtPasteTime",
-                 {"copy", "draw", "slot1", "paste"}, true, false},
-        Scenario{"ClearedSourcePastesDark", {"draw", "slot1", "slot0", "copy", "clear", "slot1", "paste"},
-                 false, false},
+                 {"copy", "draw", "slot1", "paste"},
+                 true,
+                 false},
+        Scenario{"ClearedSourcePastesDark",
+                 {"draw", "slot1", "slot0", "copy", "clear", "slot1", "paste"},
+                 false,
+                 false},
         Scenario{"SecondCopyMakesTheNewSlotTheSource",
-                 {"draw", "slot1", "slot0", "copy", "slot2", "copy", "slot3", "paste"}, false, false},
-        Scenario{"OneCopyAllowsOnePaste", {"draw", "slot1", "slot0", "copy", "slot2", "paste", "clear",
-                                           "paste"}, false, false},
+                 {"draw", "slot1", "slot0", "copy", "slot2", "copy", "slot3", "paste"},
+                 false,
+                 false},
+        Scenario{"OneCopyAllowsOnePaste",
+                 {"draw", "slot1", "slot0", "copy", "slot2", "paste", "clear", "paste"},
+                 false,
+                 false},
         Scenario{"ClearAndSwitchingKeepAHeldCopy", {"copy", "clear", "slot5", "draw"}, true, true},
         Scenario{"ADoubleClickTogglesTwice", {"draw", "draw"}, false, false},
         Scenario{"PasteWithoutCopyDoesNothing", {"draw", "paste"}, true, false}),
@@ -107,7 +123,10 @@ TEST(ImageStore, ClearAllKeepsTheOptionBytesAndTheGrid) {
 }
 
 TEST(ImageStore, DisplayModesKeepAnyIndexButZeroAsTheSecondEntry) {
-  struct Case { int index; std::uint8_t stored; };
+  struct Case {
+    int index;
+    std::uint8_t stored;
+  };
   for (const Case& k : {Case{0, 0}, Case{1, 1}, Case{-1, 1}}) {
     ImageStore store;
     store.setDisplayModes(k.index, 0);

@@ -100,7 +100,9 @@ class Window : public testing::Test {
 TEST_F(Window, StartsAsLaidOut) {
   EXPECT_EQ(form->centralWidget()->size(), QSize(1264, 295));
   EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(229, 393));
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3"));
+  EXPECT_EQ(form->windowTitle(),
+            QStringLiteral(
+                "Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3"));
   EXPECT_EQ(grid->grid(), model::LedGrid{});
   EXPECT_EQ(list->count(), 66);
   EXPECT_EQ(list->ItemIndex(), 0);
@@ -111,7 +113,8 @@ TEST_F(Window, StartsAsLaidOut) {
   EXPECT_FALSE(control("Button2")->isEnabled());
   EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral(" "));
   EXPECT_TRUE(hasFocus("ListBox1"));
-  for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3"}) EXPECT_FALSE(control(name)->isEnabled());
+  for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3"})
+    EXPECT_FALSE(control(name)->isEnabled());
   EXPECT_EQ(control<QPushButton>("BitBtn1")->text(), QStringLiteral("отобразить на экране "));
   EXPECT_EQ(control("PaintBox1")->geometry(), QRect(848, 488, 88, 16));
 
@@ -127,11 +130,18 @@ TEST_F(Window, StartsAsLaidOut) {
 }
 
 TEST_F(Window, PressesHitTheLedOnTopOfTheStack) {
-  struct Case { QPoint at; std::optional<model::LedNumber> led; Qt::MouseButton button; };
+  struct Case {
+    QPoint at;
+    std::optional<model::LedNumber> led;
+    Qt::MouseButton button;
+  };
   const Case cases[] = {
-      {{47, 30}, 7, Qt::LeftButton},   {{48, 30}, 15, Qt::RightButton},
-      {{30, 48}, 6, Qt::MiddleButton}, {{48, 48}, 14, Qt::LeftButton},
-      {{24, 24}, 7, Qt::LeftButton},   {{1081, 30}, std::nullopt, Qt::LeftButton},
+      {{47, 30}, 7, Qt::LeftButton},
+      {{48, 30}, 15, Qt::RightButton},
+      {{30, 48}, 6, Qt::MiddleButton},
+      {{48, 48}, 14, Qt::LeftButton},
+      {{24, 24}, 7, Qt::LeftButton},
+      {{1081, 30}, std::nullopt, Qt::LeftButton},
       {{12, 12}, std::nullopt, Qt::LeftButton},
   };
   for (const Case& k : cases) {
@@ -158,7 +168,7 @@ TEST_F(Window, ADoubleClickTogglesTwice) {
 
 TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
   QSignalSpy spy(list, &SlotList::userSelected);
-  pressLed(100);  // drawn on slot 0
+  pressLed(100);      // drawn on slot 0
   key(Qt::Key_Down);  // the focus stayed in the list
   EXPECT_EQ(store.currentSlot(), 1);
   EXPECT_FALSE(grid->grid()[100]);
@@ -166,7 +176,10 @@ TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
   EXPECT_TRUE(grid->grid()[100]);  // the drawing is back
   EXPECT_EQ(spy.count(), 2);
 
-  struct Case { int key; int slot; };
+  struct Case {
+    int key;
+    int slot;
+  };
   for (const Case& k : {Case{Qt::Key_End, 65}, Case{Qt::Key_Home, 0}, Case{Qt::Key_PageDown, -1},
                         Case{Qt::Key_D, 48}, Case{Qt::Key_Up, 47}}) {
     spy.clear();
@@ -190,8 +203,9 @@ TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
 
   // The second click of a double click is a selection of its own.
   spy.clear();
-  QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
-                     list->viewport()->mapTo(form.get(), list->visualItemRect(list->item(47)).center()));
+  QTest::mouseDClick(
+      form->windowHandle(), Qt::LeftButton, {},
+      list->viewport()->mapTo(form.get(), list->visualItemRect(list->item(47)).center()));
   EXPECT_EQ(spy.count(), 2);
 
   // Right-button presses select nothing.
@@ -206,14 +220,16 @@ TEST_F(Window, CopyMarkerAndFocusOrder) {
   const auto tabCycle = [&] {
     QStringList seen;
     for (int i = 0; i < 6; ++i) {
-      for (const char* name : {"ListBox1", "Button1", "Button2", "ComboBox1", "ComboBox2", "Button3"}) {
+      for (const char* name :
+           {"ListBox1", "Button1", "Button2", "ComboBox1", "ComboBox2", "Button3"}) {
         if (hasFocus(name)) seen << QString::fromLatin1(name);
       }
       key(Qt::Key_Tab);
     }
     return seen;
   };
-  EXPECT_EQ(tabCycle(), (QStringList{"ListBox1", "Button1", "ComboBox1", "ComboBox2", "Button3", "ListBox1"}));
+  EXPECT_EQ(tabCycle(),
+            (QStringList{"ListBox1", "Button1", "ComboBox1", "ComboBox2", "Button3", "ListBox1"}));
 
   clickEntry(3);
   pressLed(9);
@@ -224,7 +240,8 @@ TEST_F(Window, CopyMarkerAndFocusOrder) {
   EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("M"));
   EXPECT_TRUE(control("Button2")->isEnabled());
   list->setFocus();
-  EXPECT_EQ(tabCycle(), (QStringList{"ListBox1", "Button1", "Button2", "ComboBox1", "ComboBox2", "Button3"}));
+  EXPECT_EQ(tabCycle(),
+            (QStringList{"ListBox1", "Button1", "Button2", "ComboBox1", "ComboBox2", "Button3"}));
 
   clickEntry(10);
   control<QPushButton>("Button2")->setFocus();
@@ -296,11 +313,25 @@ QByteArray blackTopLeftBmp() {
   const int width = 44, height = 8, stride = width * 3;
   QByteArray b;
   const auto u16 = [&](int v) { b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF)); };
-  const auto u32 = [&](int v) { u16(v & 0xFFFF); u16(v >> 16 & 0xFFFF); };
+  const auto u32 = [&](int v) {
+    u16(v & 0xFFFF);
+    u16(v >> 16 & 0xFFFF);
+  };
   b.append("BM");
-  u32(54 + stride * height); u32(0); u32(54);
-  u32(40); u32(width); u32(height); u16(1); u16(24); u32(0); u32(stride * height);
-  u32(0); u32(0); u32(0); u32(0);
+  u32(54 + stride * height);
+  u32(0);
+  u32(54);
+  u32(40);
+  u32(width);
+  u32(height);
+  u16(1);
+  u16(24);
+  u32(0);
+  u32(stride * height);
+  u32(0);
+  u32(0);
+  u32(0);
+  u32(0);
   for (int y = height - 1; y >= 0; --y)
     for (int x = 0; x < width; ++x) b.append(QByteArray(3, x == 0 && y == 0 ? '\0' : char(0xFF)));
   return b;
@@ -315,7 +346,8 @@ TEST_F(Window, ImportSetsTheGridAndKeepsThePreview) {
   pressLed(20);
   dialogs->answers = {path};
   key(Qt::Key_I, Qt::ControlModifier);
-  ASSERT_EQ(dialogs->notices, std::vector<QString>{QStringLiteral("Изображение импортировано в текущий режим.")});
+  ASSERT_EQ(dialogs->notices,
+            std::vector<QString>{QStringLiteral("Изображение импортировано в текущий режим.")});
   model::LedGrid expected{};
   expected[7] = true;
   EXPECT_EQ(grid->grid(), expected);
@@ -344,17 +376,26 @@ TEST_F(Window, ExitClosesTheWindow) {
 }
 
 TEST(Shell, TitleComesFromTheExecutableName) {
-  struct Case { const char* path; const char* title; };
-  for (const Case& k : {Case{"/usr/bin/ZEDAvozazu", "Zedavozazu"}, Case{"ZEDAVOZAZU.EXE", "Zedavozazu"},
-                        Case{"/opt/x/my.editor.v2", "my"}, Case{"/a.b/zEDA", "zeda"}})
-    EXPECT_EQ(applicationTitle(QString::fromLatin1(k.path)), QString::fromLatin1(k.title)) << k.path;
+  struct Case {
+    const char* path;
+    const char* title;
+  };
+  for (const Case& k :
+       {Case{"/usr/bin/ZEDAvozazu", "Zedavozazu"}, Case{"ZEDAVOZAZU.EXE", "Zedavozazu"},
+        Case{"/opt/x/my.editor.v2", "my"}, Case{"/a.b/zEDA", "zeda"}})
+    EXPECT_EQ(applicationTitle(QString::fromLatin1(k.path)), QString::fromLatin1(k.title))
+        << k.path;
 }
 
 TEST(Shell, ErrorTextGetsAFullStopAfterALetter) {
-  struct Case { const char* in; const char* out; };
-  for (const Case& k : {Case{"Stream read error", "Stream read error."}, Case{"done.", "done."},
-                        Case{"stop!", "stop!"}, Case{"", ""}, Case{"why?", "why?."}, Case{"(x)", "(x)"},
-                        Case{"code 5", "code 5."}, Case{"trailing ", "trailing "}})
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  for (const Case& k :
+       {Case{"Stream read error", "Stream read error."}, Case{"done.", "done."},
+        Case{"stop!", "stop!"}, Case{"", ""}, Case{"why?", "why?."}, Case{"(x)", "(x)"},
+        Case{"code 5", "code 5."}, Case{"trailing ", "trailing "}})
     EXPECT_EQ(withFullStop(QString::fromLatin1(k.in)), QString::fromLatin1(k.out)) << k.in;
 }
 
@@ -375,24 +416,35 @@ void inspectBox(const std::function<void()>& show, const std::function<void(QMes
 
 TEST(Shell, MessageBoxesCarryTheTitleAndOneOk) {
   for (int closeKey : {Qt::Key_Return, Qt::Key_Escape}) {
-    inspectBox([] { showNoticeBox(nullptr, QStringLiteral("Zedavozazu"), QStringLiteral("Файл изображений записан.")); },
-               [](QMessageBox* box) {
-                 EXPECT_EQ(box->windowTitle(), QStringLiteral("Zedavozazu"));
-                 EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-                 EXPECT_EQ(box->buttons().size(), 1);
-               },
-               closeKey);
+    inspectBox(
+        [] {
+          showNoticeBox(nullptr, QStringLiteral("Zedavozazu"),
+                        QStringLiteral("Файл изображений записан."));
+        },
+        [](QMessageBox* box) {
+          EXPECT_EQ(box->windowTitle(), QStringLiteral("Zedavozazu"));
+          EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+          EXPECT_EQ(box->buttons().size(), 1);
+        },
+        closeKey);
   }
-  inspectBox([] { showErrorBox(nullptr, QStringLiteral("Zedavozazu"), QStringLiteral("Stream read error")); },
-             [](QMessageBox* box) {
-               EXPECT_EQ(box->icon(), QMessageBox::Critical);
-               EXPECT_EQ(box->text(), QStringLiteral("Stream read error."));
-             },
-             Qt::Key_Escape);
+  inspectBox(
+      [] {
+        showErrorBox(nullptr, QStringLiteral("Zedavozazu"), QStringLiteral("Stream read error"));
+      },
+      [](QMessageBox* box) {
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->text(), QStringLiteral("Stream read error."));
+      },
+      Qt::Key_Escape);
 }
 
 TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
-  struct Case { FileDialog dialog; const char* shown; QFileDialog::AcceptMode mode; };
+  struct Case {
+    FileDialog dialog;
+    const char* shown;
+    QFileDialog::AcceptMode mode;
+  };
   const Case cases[] = {
       {FileDialog::FileOpen1, "Файл изображения (.pct)", QFileDialog::AcceptOpen},
       {FileDialog::FileSaveAs1, "файл изображений (*.pct)", QFileDialog::AcceptSave},
