@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 

@@ -8,7 +8,7 @@ namespace ui {
 
 QString applicationTitle(const QString& executablePath) {
   QString name = QFileInfo(executablePath).fileName();
-  name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+  if (const qsizetype dot = name.indexOf(u'.'); dot >= 0) name.truncate(dot);
   return name.left(1) + name.mid(1).toLower();
 }
 

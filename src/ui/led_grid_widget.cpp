@@ -9,7 +9,6 @@ namespace ui {
 LedGridWidget::LedGridWidget(QWidget* parent) : QWidget(parent) {
   setGeometry(kPanelRect);
   setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void LedGridWidget::setGrid(const model::LedGrid& grid) {
