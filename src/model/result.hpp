@@ -1,0 +1,44 @@
+#pragma once
+
+#include <utility>
+#include <variant>
+
+// The one way every library reports failure: a value, or an error that says why there is
+// none. Libraries name their errors as kinds (with the detail a message needs, such as a
+// size or a system error number); the front ends turn kinds into texts.
+namespace model {
+
+template <typename T, typename E>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit
+  Result(E error) : state_(std::in_place_index<1>, std::move(error)) {}  // NOLINT: implicit
+
+  bool ok() const { return state_.index() == 0; }
+  explicit operator bool() const { return ok(); }
+
+  // Only on success.
+  const T& value() const& { return std::get<0>(state_); }
+  T& value() & { return std::get<0>(state_); }
+  T&& value() && { return std::get<0>(std::move(state_)); }
+  const T& operator*() const& { return value(); }
+  T& operator*() & { return value(); }
+  const T* operator->() const { return &value(); }
+  T* operator->() { return &value(); }
+
+  // Only on failure.
+  const E& error() const { return std::get<1>(state_); }
+
+ private:
+  std::variant<T, E> state_;
+};
+
+// The value of an operation that gives nothing back but may fail.
+struct Done {
+  friend bool operator==(Done, Done) = default;
+};
+
+template <typename E>
+using Status = Result<Done, E>;
+
+}  // namespace model
