@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "model/image_store.hpp"
-#include "ui/KVRT_config.hpp"
+#include "ui/editor_window.hpp"
 #include "ui/application_shell.hpp"
 
 namespace {
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
   app.installEventFilter(&watcher);
   if (editor) {
     static model::ImageStore store;
-    ui::TForm1 form(store, app.title());
+    ui::EditorWindow form(store, app.title());
     form.show();
     form.activateWindow();
     return app.exec();

@@ -65,21 +65,20 @@ bmp::LoadResult decode(const QByteArray& bytes) {
 }  // namespace
 
 Result<SlotGrids> readBmpSheet(const QString& path) {
-  using R = Result<SlotGrids>;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return R::failure(file.errorString());
+  if (!file.open(QIODevice::ReadOnly)) return (file.errorString());
   if (file.size() > kMaxSheetFileBytes) {
-    return R::failure(
+    return (
         QStringLiteral("%1 bytes is far too large for a 44 x 528 sheet").arg(file.size()));
   }
   QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return R::failure(file.errorString());
+  if (file.error() != QFileDevice::NoError) return (file.errorString());
 
   // The whole file first: its errors are the decoder's, and it tells the size.
   const bmp::LoadResult whole = decode(bytes);
-  if (!whole.ok()) return R::failure(QString::fromStdString(whole.error));
+  if (!whole.ok()) return (QString::fromStdString(whole.error));
   if (whole.picture->width != kSheetSize.width() || whole.picture->height != kSheetSize.height()) {
-    return R::failure(wrongSheetSizeText(whole.picture->width, whole.picture->height));
+    return (wrongSheetSizeText(whole.picture->width, whole.picture->height));
   }
 
   const HeightField field = heightField(bytes);
@@ -90,11 +89,11 @@ Result<SlotGrids> readBmpSheet(const QString& path) {
     storeLittleEndian(bytes, field.offset, static_cast<std::uint32_t>(height), field.size);
     bmp::LoadResult band = decode(bytes);
     // Only the height differs from a file the decoder accepted, and only downwards.
-    if (!band.ok()) return R::failure(QString::fromStdString(band.error));
+    if (!band.ok()) return (QString::fromStdString(band.error));
     if (field.topDown) turnUpsideDown(*band.picture);
     grids[slot] = bmp::ledStates(*band.picture);
   }
-  return {grids, {}};
+  return grids;
 }
 
 }  // namespace cli

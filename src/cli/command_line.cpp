@@ -96,16 +96,36 @@ QString displayModeHelp(const DisplayMode& mode) {
            QString::fromUtf8(mode.entries[1]));
 }
 
-Result<model::ImageSet> readImageSet(const QString& path) {
-  const pctfile::ReadResult read = pctfile::readImageSetFile(path);
-  if (!read.ok) return Result<model::ImageSet>::failure(named(path, read.message));
-  return {read.imageSet, {}};
+QString fileErrorText(const pctfile::FileError& error) {
+  using pctfile::FileErrorKind;
+  const QString why = error.reason.isEmpty() ? QString() : QStringLiteral(": ") + error.reason;
+  switch (error.kind) {
+    case FileErrorKind::kCannotOpenForWrite:
+      return QStringLiteral("cannot open the file for writing") + why;
+    case FileErrorKind::kCannotWrite:
+      return QStringLiteral("cannot write the image set file") + why;
+    case FileErrorKind::kCannotOpenForRead:
+      return QStringLiteral("cannot open the image set file") + why;
+    case FileErrorKind::kWrongSize:
+      return QStringLiteral("wrong size for an image set file: %1 bytes instead of %2")
+          .arg(error.size)
+          .arg(pctfile::kImageSetFileSize);
+    case FileErrorKind::kCannotRead:
+      return QStringLiteral("cannot read the image set file") + why;
+  }
+  return {};
 }
 
-QString writeImageSet(const QString& path, const model::ImageSet& set) {
-  const pctfile::SaveResult saved =
-      pctfile::writeImageSetFile(path, [&]() -> const model::ImageSet& { return set; });
-  return saved.ok ? QString() : named(path, saved.message);
+Result<model::ImageSet> readImageSet(const QString& path) {
+  pctfile::ReadResult read = pctfile::readImageSetFile(path);
+  if (!read) return named(path, fileErrorText(read.error()));
+  return std::move(read).value();
+}
+
+Status writeImageSet(const QString& path, const model::ImageSet& set) {
+  const pctfile::WriteResult written = pctfile::writeImageSetFile(path, [&] { return set; });
+  if (!written) return named(path, fileErrorText(written.error()));
+  return model::Done{};
 }
 
 }  // namespace cli

@@ -36,7 +36,7 @@ QString displayModeHelp(const DisplayMode& mode);
 
 // Reads an image set file as the editor opens it. The error names the file.
 Result<model::ImageSet> readImageSet(const QString& path);
-// Writes it as the editor saves it; empty on success, otherwise the error naming the file.
-QString writeImageSet(const QString& path, const model::ImageSet& set);
+// Writes it as the editor saves it. The error names the file.
+Status writeImageSet(const QString& path, const model::ImageSet& set);
 
 }  // namespace cli

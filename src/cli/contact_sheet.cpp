@@ -8,7 +8,7 @@
 
 #include "cli/slot_pictures.hpp"
 #include "model/slot_catalogue.hpp"
-#include "ui/led_painter.hpp"
+#include "render/led_painter.hpp"
 
 namespace cli {
 namespace {
@@ -24,11 +24,11 @@ int scaled(int length, int percent) {
 
 // One slot at the window's own size, then scaled as a whole: smoothing the finished
 // picture keeps the circles round at any size.
-QImage renderPanel(const ui::LedPainter& painter, const model::LedGrid& grid) {
+QImage renderPanel(const render::LedPainter& painter, const model::LedGrid& grid) {
   QImage panel(ContactSheetLayout::windowTile(), QImage::Format_ARGB32_Premultiplied);
   panel.fill(Qt::white);
   QPainter p(&panel);
-  ui::LedPainter::paintPanel(p);
+  render::LedPainter::paintPanel(p);
   painter.paintLeds(p, grid, panel.rect());
   return panel;
 }
@@ -43,7 +43,7 @@ ContactSheetLayout::ContactSheetLayout(int scalePercent)
       captionHeight_(captionPixelSize_ * 3 / 2) {}
 
 QSize ContactSheetLayout::windowTile() {
-  const QRect panel = ui::kPanelRect;
+  const QRect panel = render::kPanelRect;
   return {panel.right() + 1 + panel.left(), panel.bottom() + 1 + panel.top()};
 }
 
@@ -67,7 +67,7 @@ QImage renderContactSheet(const model::ImageSet& set, int scalePercent) {
   QImage sheet(layout.size(), QImage::Format_RGB32);
   sheet.fill(Qt::white);
 
-  const ui::LedPainter ledPainter;
+  const render::LedPainter ledPainter;
   QPainter painter(&sheet);
   QFont font = painter.font();
   font.setPixelSize(layout.captionPixelSize());

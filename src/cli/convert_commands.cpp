@@ -41,9 +41,9 @@ int runExport(const QStringList& arguments) {
   const std::optional<ImageKind> kind = imageKindOf(sheetPath);
   if (!kind) return usageError(kExport, notAnImageNameText(sheetPath));
   const Result<model::ImageSet> set = readImageSet(setPath);
-  if (!set.value) return report(kExport, set.error, kBadInput);
-  if (const QString error = saveImage(sheetPath, sheetImage(*set.value), *kind); !error.isEmpty()) {
-    return report(kExport, sheetPath + QStringLiteral(": ") + error, kBadInput);
+  if (!set.ok()) return report(kExport, set.error(), kBadInput);
+  if (const Status saved = saveImage(sheetPath, sheetImage(*set), *kind); !saved) {
+    return report(kExport, sheetPath + QStringLiteral(": ") + saved.error(), kBadInput);
   }
   return kSuccess;
 }
@@ -89,21 +89,21 @@ int runImport(const QStringList& arguments) {
   model::ImageSet set{};
   if (parser.isSet(baseOption)) {
     const Result<model::ImageSet> base = readImageSet(parser.value(baseOption));
-    if (!base.value) return report(kImport, base.error, kBadInput);
-    for (const DisplayMode* mode : modeFor) set[mode->offset] = (*base.value)[mode->offset];
+    if (!base.ok()) return report(kImport, base.error(), kBadInput);
+    for (const DisplayMode* mode : modeFor) set[mode->offset] = (*base)[mode->offset];
   }
   for (std::size_t i = 0; i < modes.size(); ++i) {
     if (modes[i]) set[modeFor[i]->offset] = static_cast<std::uint8_t>(*modes[i]);
   }
 
   const Result<SlotGrids> grids = readSheet(sheetPath, *kind);
-  if (!grids.value)
-    return report(kImport, sheetPath + QStringLiteral(": ") + grids.error, kBadInput);
+  if (!grids.ok())
+    return report(kImport, sheetPath + QStringLiteral(": ") + grids.error(), kBadInput);
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    model::storeSlotGrid(set, slot, (*grids.value)[slot]);
+    model::storeSlotGrid(set, slot, (*grids)[slot]);
   }
-  if (const QString error = writeImageSet(outPath, set); !error.isEmpty()) {
-    return report(kImport, error, kBadInput);
+  if (const Status written = writeImageSet(outPath, set); !written) {
+    return report(kImport, written.error(), kBadInput);
   }
   return kSuccess;
 }
@@ -138,13 +138,13 @@ int runSetSlot(const QStringList& arguments) {
   if (!kind) return usageError(kSetSlot, notAnImageNameText(picturePath));
 
   Result<model::ImageSet> set = readImageSet(setPath);
-  if (!set.value) return report(kSetSlot, set.error, kBadInput);
+  if (!set.ok()) return report(kSetSlot, set.error(), kBadInput);
   const Result<model::LedGrid> grid = importPicture(picturePath, *kind);
-  if (!grid.value)
-    return report(kSetSlot, picturePath + QStringLiteral(": ") + grid.error, kBadInput);
-  model::storeSlotGrid(*set.value, *slot, *grid.value);
-  if (const QString error = writeImageSet(outPath, *set.value); !error.isEmpty()) {
-    return report(kSetSlot, error, kBadInput);
+  if (!grid.ok())
+    return report(kSetSlot, picturePath + QStringLiteral(": ") + grid.error(), kBadInput);
+  model::storeSlotGrid(*set, *slot, *grid);
+  if (const Status written = writeImageSet(outPath, *set); !written) {
+    return report(kSetSlot, written.error(), kBadInput);
   }
   return kSuccess;
 }

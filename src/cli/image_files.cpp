@@ -28,8 +28,8 @@ Result<QImage> readQtImage(const QString& path, ImageKind kind) {
   QImageReader reader(path, formatName(kind));
   reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
-  if (image.isNull()) return Result<QImage>::failure(reader.errorString());
-  return {std::move(image), {}};
+  if (image.isNull()) return reader.errorString();
+  return image;
 }
 
 bmp::Picture pictureFromImage(const QImage& image, QPoint origin) {
@@ -49,7 +49,7 @@ bmp::Picture pictureFromImage(const QImage& image, QPoint origin) {
   return picture;
 }
 
-QString saveImage(const QString& path, const QImage& image, ImageKind kind) {
+Status saveImage(const QString& path, const QImage& image, ImageKind kind) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   QImageWriter writer(&file, formatName(kind));
@@ -58,7 +58,7 @@ QString saveImage(const QString& path, const QImage& image, ImageKind kind) {
     return writer.errorString();
   }
   if (!file.commit()) return file.errorString();
-  return {};
+  return model::Done{};
 }
 
 }  // namespace cli

@@ -27,8 +27,7 @@ Result<QImage> readQtImage(const QString& path, ImageKind kind);
 // ones included, stays non-zero. Alpha plays no part, as in a bitmap.
 bmp::Picture pictureFromImage(const QImage& image, QPoint origin = {});
 
-// Writes through a file beside the target that replaces it only when complete. Empty on
-// success, otherwise why it failed.
-QString saveImage(const QString& path, const QImage& image, ImageKind kind);
+// Writes through a file beside the target that replaces it only when complete.
+Status saveImage(const QString& path, const QImage& image, ImageKind kind);
 
 }  // namespace cli

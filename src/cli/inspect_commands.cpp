@@ -79,16 +79,16 @@ int runInfo(const QStringList& arguments) {
   const QString path = parser.positionalArguments()[0];
 
   const Result<model::ImageSet> set = readImageSet(path);
-  if (!set.value) return report(kInfo, set.error, kBadInput);
+  if (!set.ok()) return report(kInfo, set.error(), kBadInput);
 
   QString text =
-      optionLine(kRateDisplayMode, *set.value) + optionLine(kIdleDisplayMode, *set.value);
+      optionLine(kRateDisplayMode, *set) + optionLine(kIdleDisplayMode, *set);
   text += QStringLiteral("\nslot  lit  caption\n");
   const auto& captions = model::slotCaptions();
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     text += QStringLiteral("%1  %2  %3\n")
                 .arg(slot, 4)
-                .arg(litCount(model::slotGrid(*set.value, slot)), 3)
+                .arg(litCount(model::slotGrid(*set, slot)), 3)
                 .arg(QString::fromStdString(captions[slot]));
   }
   printOut(text);
@@ -118,13 +118,13 @@ int runShow(const QStringList& arguments) {
     if (!only) return usageError(kShow, noSuchSlotText(positional[1]));
   }
   const Result<model::ImageSet> set = readImageSet(positional[0]);
-  if (!set.value) return report(kShow, set.error, kBadInput);
+  if (!set.ok()) return report(kShow, set.error(), kBadInput);
 
   QString text;
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     if (only && slot != *only) continue;
     if (!text.isEmpty()) text += QLatin1Char('\n');
-    text += slotHeading(slot) + QString::fromStdString(drawLeds(model::slotGrid(*set.value, slot)));
+    text += slotHeading(slot) + QString::fromStdString(drawLeds(model::slotGrid(*set, slot)));
   }
   printOut(text);
   return kSuccess;

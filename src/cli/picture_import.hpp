@@ -4,7 +4,7 @@
 
 #include "cli/image_files.hpp"
 #include "cli/result.hpp"
-#include "model/image_store.hpp"
+#include "model/image_set.hpp"
 
 namespace cli {
 

@@ -47,10 +47,9 @@ int runRender(const QStringList& arguments) {
     return usageError(command, QStringLiteral("\"%1\" does not end in .png or .bmp").arg(outPath));
 
   const Result<model::ImageSet> set = readImageSet(setPath);
-  if (!set.value) return report(command, set.error, kBadInput);
-  if (const QString error = saveImage(outPath, renderContactSheet(*set.value, scale), *kind);
-      !error.isEmpty()) {
-    return report(command, outPath + QStringLiteral(": ") + error, kBadInput);
+  if (!set.ok()) return report(command, set.error(), kBadInput);
+  if (const Status saved = saveImage(outPath, renderContactSheet(*set, scale), *kind); !saved) {
+    return report(command, outPath + QStringLiteral(": ") + saved.error(), kBadInput);
   }
   return kSuccess;
 }

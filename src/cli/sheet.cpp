@@ -8,16 +8,15 @@ namespace {
 
 Result<SlotGrids> readQtSheet(const QString& path) {
   Result<QImage> image = readQtImage(path, ImageKind::kPng);
-  if (!image.value) return Result<SlotGrids>::failure(image.error);
-  if (image.value->size() != kSheetSize) {
-    return Result<SlotGrids>::failure(
-        wrongSheetSizeText(image.value->width(), image.value->height()));
+  if (!image.ok()) return image.error();
+  if (image->size() != kSheetSize) {
+    return wrongSheetSizeText(image->width(), image->height());
   }
   SlotGrids grids;
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    grids[slot] = bmp::ledStates(pictureFromImage(*image.value, QPoint(0, model::kRows * slot)));
+    grids[slot] = bmp::ledStates(pictureFromImage(*image, QPoint(0, model::kRows * slot)));
   }
-  return {grids, {}};
+  return grids;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "model/image_set.hpp"
-#include "model/image_store.hpp"
 #include "model/slot_catalogue.hpp"
 
 // The pictures of all slots, and slots by the names a user types. Plain C++.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/image_store.hpp"
+#include "model/image_set.hpp"
 
 namespace cli {
 

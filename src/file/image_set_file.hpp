@@ -1,55 +1,44 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
-#include "model/image_store.hpp"
+#include "model/image_set.hpp"
+#include "model/result.hpp"
 
-// The image set file: the ImageSet written and read whole, 23234 bytes, each lit
-// LED as 0xFF. Results are returned as the texts the window shows.
+// The image set file: an ImageSet, with its two option bytes, written and read whole as
+// 23234 bytes, each lit LED as 0xFF. It knows nothing of the editor's state.
 namespace pctfile {
 
-inline const QString kSavedText = QStringLiteral("Файл изображений записан.");
-inline const QString kReadText = QStringLiteral("Файл изображений прочитан.");
-inline const QString kCannotOpenForWriteText =
-    QStringLiteral("не удаётся открыть файл для записи!");
-inline const QString kCannotWriteText = QStringLiteral("не удаётся записать файл изображений!");
-inline const QString kCannotOpenForReadText =
-    QStringLiteral("не удаётся открыть файл изображений!");
-inline const QString kCannotReadText = QStringLiteral("не удаётся прочитать файл изображений!");
+inline constexpr qint64 kImageSetFileSize = static_cast<qint64>(model::kImageSetSize);
 
-struct SaveResult {
-  bool ok = false;
-  QString message;
+enum class FileErrorKind {
+  kCannotOpenForWrite,  // the target cannot be created or written; nothing was written
+  kCannotWrite,         // a write or the final replace failed
+  kCannotOpenForRead,   // missing, unreadable, or not a file
+  kWrongSize,           // `size` holds the size found
+  kCannotRead,          // an I/O error while reading
 };
+
+struct FileError {
+  FileErrorKind kind;
+  qint64 size = 0;  // kWrongSize only
+  QString reason;   // the system's own words, where it gave any
+};
+
+using WriteResult = model::Status<FileError>;
+using ReadResult = model::Result<model::ImageSet, FileError>;
 
 // Writes the set with every non-zero byte as 0xFF. The new content goes to a file
-// beside the target and replaces it only when complete, so a failed write leaves
-// the old file as it was (unless the folder takes no new file: then the target is
-// written in place). `content` is asked for only once the target is open.
-SaveResult writeImageSetFile(const QString& path,
-                             const std::function<const model::ImageSet&()>& content);
+// beside the target and replaces it only when complete, so a failed write leaves the
+// old file as it was (unless the folder takes no new file: then the target is written
+// in place). `content` is asked for only once the target is open, so a caller can
+// change its state knowing that the target takes a file.
+WriteResult writeImageSetFile(const QString& path, const std::function<model::ImageSet()>& content);
 
-// Stores the grid into the current slot and the option boxes' ItemIndex values
-// (0, 1 or -1) into the set, then writes it. A target that cannot be opened for
-// writing fails before the store changes anything.
-SaveResult FileSaveAs1Accept(const QString& path, model::ImageStore& store, int rateItemIndex,
-                             int idleItemIndex);
-
-struct ReadResult {
-  bool ok = false;
-  QString message;
-  model::ImageSet imageSet{};  // non-zero bytes already turned into 1
-  int rateItemIndex = 0;       // for the option boxes
-  int idleItemIndex = 0;
-};
-
-// Reads the file in binary, all or nothing: a file of any size but exactly 23234
-// bytes is refused and nothing is handed back.
+// Reads the file in binary, all or nothing: a file of any size but exactly 23234 bytes
+// is refused. Non-zero bytes come back as 1.
 ReadResult readImageSetFile(const QString& path);
-
-// Reads the file and, only when that succeeded, puts the set in place (slot 0
-// current and shown). The message is what the window shows either way.
-ReadResult FileOpen1Accept(const QString& path, model::ImageStore& store);
 
 }  // namespace pctfile

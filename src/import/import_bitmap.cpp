@@ -13,17 +13,4 @@ model::LedGrid ledStates(const Picture& picture) {
   return grid;
 }
 
-std::string ImportBitmapHolder::load(const std::string& path) {
-  LoadResult result = loadBitmapFile(path);
-  if (!result.ok()) return result.error;
-  picture_ = *result.picture;
-  return {};
-}
-
-ImportBitmapHolder& ImportBitmap() {
-  // Constant-initialised, so it exists from start-up; it is never released.
-  static ImportBitmapHolder holder;
-  return holder;
-}
-
 }  // namespace bmp

@@ -3,67 +3,73 @@
 #include <algorithm>
 
 namespace model {
+namespace {
 
-void ImageStore::BitBtn1Click() { grid_ = slotGrid(imageSet_, CurrentSlot); }
-
-void ImageStore::BitBtn2Click() { storeSlotGrid(imageSet_, CurrentSlot, grid_); }
-
-void ImageStore::BitBtn3Click() {
-  if (PressedLed) grid_[*PressedLed] = !grid_[*PressedLed];
+auto slotBytes(ImageSet& set, SlotIndex slot) {
+  return set.begin() + static_cast<std::ptrdiff_t>(slotOffset(slot));
 }
 
-void ImageStore::ledMouseDown(LedNumber n) {
+}  // namespace
+
+void ImageStore::showSlot() { grid_ = slotGrid(imageSet_, currentSlot_); }
+
+void ImageStore::storeGrid() { storeSlotGrid(imageSet_, currentSlot_, grid_); }
+
+void ImageStore::togglePressedLed() {
+  if (pressedLed_) grid_[*pressedLed_] = !grid_[*pressedLed_];
+}
+
+void ImageStore::pressLed(LedNumber n) {
   if (n < 0 || n >= kLedCount) return;
-  PressedLed = n;
-  BitBtn3Click();
+  pressedLed_ = n;
+  togglePressedLed();
 }
 
-void ImageStore::ListBox1Click(int selectedIndex) {
-  if (selectedIndex < 0 || selectedIndex >= kSlotCount) return;
-  BitBtn2Click();
-  CurrentSlot = static_cast<std::int8_t>(selectedIndex);
-  listIndex_ = selectedIndex;
-  BitBtn1Click();
+void ImageStore::selectSlot(int row) {
+  if (row < 0 || row >= kSlotCount) return;
+  storeGrid();
+  currentSlot_ = row;
+  listIndex_ = row;
+  showSlot();
 }
 
-void ImageStore::Button1Click() {
+void ImageStore::copySlot() {
   copyHeld_ = true;
-  CopySource = CurrentSlot;
+  copySource_ = currentSlot_;
 }
 
-void ImageStore::Button2Click() {
+void ImageStore::pasteSlot() {
   if (!copyHeld_) return;  // Paste is disabled without a copy
   copyHeld_ = false;
-  const auto from = imageSet_.begin() + static_cast<std::ptrdiff_t>(slotOffset(CopySource));
-  std::copy(from, from + kSlotImageSize,
-            imageSet_.begin() + static_cast<std::ptrdiff_t>(slotOffset(CurrentSlot)));
-  BitBtn1Click();
+  const auto from = slotBytes(imageSet_, copySource_);
+  std::copy(from, from + kSlotImageSize, slotBytes(imageSet_, currentSlot_));
+  showSlot();
 }
 
-void ImageStore::Button3Click() {
-  const auto to = imageSet_.begin() + static_cast<std::ptrdiff_t>(slotOffset(CurrentSlot));
+void ImageStore::clearSlot() {
+  const auto to = slotBytes(imageSet_, currentSlot_);
   std::fill(to, to + kSlotImageSize, 0);
-  BitBtn1Click();
+  showSlot();
 }
 
-void ImageStore::FormActivate() {
+void ImageStore::clearAll() {
   // The option bytes keep their values; the grid is not repainted.
   std::fill(imageSet_.begin(), imageSet_.begin() + kRateDisplayModeOffset, 0);
   listIndex_ = 0;
-  CurrentSlot = 0;
+  currentSlot_ = 0;
 }
 
-void ImageStore::setDisplayModes(int rateItemIndex, int idleItemIndex) {
+void ImageStore::setDisplayModes(int rateIndex, int idleIndex) {
   // The file keeps the low byte of each index with every non-zero byte as one value.
-  imageSet_[kRateDisplayModeOffset] = static_cast<std::uint8_t>(rateItemIndex) != 0 ? 1 : 0;
-  imageSet_[kIdleDisplayModeOffset] = static_cast<std::uint8_t>(idleItemIndex) != 0 ? 1 : 0;
+  imageSet_[kRateDisplayModeOffset] = static_cast<std::uint8_t>(rateIndex) != 0 ? 1 : 0;
+  imageSet_[kIdleDisplayModeOffset] = static_cast<std::uint8_t>(idleIndex) != 0 ? 1 : 0;
 }
 
 void ImageStore::loadImageSet(const ImageSet& set) {
   imageSet_ = decodeFromDisk(set);
-  CurrentSlot = 0;
+  currentSlot_ = 0;
   listIndex_ = 0;
-  BitBtn1Click();
+  showSlot();
 }
 
 }  // namespace model

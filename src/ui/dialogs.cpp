@@ -16,11 +16,11 @@ struct DialogSetup {
 
 DialogSetup setupOf(FileDialog dialog) {
   switch (dialog) {
-    case FileDialog::FileOpen1:
+    case FileDialog::kOpenSet:
       return {QFileDialog::AcceptOpen, "Файл изображения (.pct) (*.pct)"};
-    case FileDialog::FileSaveAs1:
+    case FileDialog::kSaveSet:
       return {QFileDialog::AcceptSave, "файл изображений (*.pct) (*.pct)"};
-    case FileDialog::FileOpen2:
+    case FileDialog::kImportBitmap:
       return {QFileDialog::AcceptOpen, "Одиночное изображение (.bmp) (*.bmp)"};
   }
   return {QFileDialog::AcceptOpen, ""};
@@ -41,7 +41,7 @@ std::optional<QString> QtDialogs::askFileName(FileDialog dialog, const QString& 
   return box.selectedFiles().constFirst();
 }
 
-void QtDialogs::ShowNotice(const QString& text) { showNoticeBox(parent_, title_, text); }
+void QtDialogs::showNotice(const QString& text) { showNoticeBox(parent_, title_, text); }
 
 void QtDialogs::showError(const QString& message) { showErrorBox(parent_, title_, message); }
 

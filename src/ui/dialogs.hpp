@@ -8,7 +8,7 @@ class QWidget;
 namespace ui {
 
 // The three file dialogs of the File menu.
-enum class FileDialog { FileOpen1, FileSaveAs1, FileOpen2 };
+enum class FileDialog { kOpenSet, kSaveSet, kImportBitmap };
 
 // Everything modal the window shows. The window talks to the user only through
 // this, so tests can answer the dialogs and read the message boxes.
@@ -18,7 +18,7 @@ class Dialogs {
   // The full name the user accepted, or nothing when the dialog was cancelled.
   // `offered` is the name last accepted in the same dialog (empty the first time).
   virtual std::optional<QString> askFileName(FileDialog dialog, const QString& offered) = 0;
-  virtual void ShowNotice(const QString& text) = 0;
+  virtual void showNotice(const QString& text) = 0;
   // The error display; the message is shown with the full-stop rule applied.
   virtual void showError(const QString& message) = 0;
 };
@@ -28,7 +28,7 @@ class QtDialogs : public Dialogs {
  public:
   QtDialogs(QWidget* parent, QString title) : parent_(parent), title_(std::move(title)) {}
   std::optional<QString> askFileName(FileDialog dialog, const QString& offered) override;
-  void ShowNotice(const QString& text) override;
+  void showNotice(const QString& text) override;
   void showError(const QString& message) override;
 
  private:

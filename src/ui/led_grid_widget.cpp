@@ -7,22 +7,22 @@
 namespace ui {
 
 LedGridWidget::LedGridWidget(QWidget* parent) : QWidget(parent) {
-  setGeometry(kPanelRect);
+  setGeometry(render::kPanelRect);
   setFocusPolicy(Qt::NoFocus);
 }
 
 void LedGridWidget::setGrid(const model::LedGrid& grid) {
   for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
-    if (grid[n] != grid_[n]) update(toLocal(LedPainter::ledRect(n)));
+    if (grid[n] != grid_[n]) update(toLocal(render::LedPainter::ledRect(n)));
   }
   grid_ = grid;
 }
 
 void LedGridWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.translate(-kPanelRect.topLeft());  // draw in window coordinates
-  const QRect clip = event->rect().translated(kPanelRect.topLeft());
-  LedPainter::paintPanel(painter);
+  painter.translate(-render::kPanelRect.topLeft());  // draw in window coordinates
+  const QRect clip = event->rect().translated(render::kPanelRect.topLeft());
+  render::LedPainter::paintPanel(painter);
   painter_.paintLeds(painter, grid_, clip);
 }
 
@@ -34,7 +34,7 @@ void LedGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void LedGridWidget::press(const QPoint& pos) {
-  const QPoint inWindow = pos + kPanelRect.topLeft();
+  const QPoint inWindow = pos + render::kPanelRect.topLeft();
   if (const auto led = model::ledAt(inWindow.x(), inWindow.y())) emit ledPressed(*led);
 }
 

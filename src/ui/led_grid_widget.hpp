@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "model/image_store.hpp"
-#include "ui/led_painter.hpp"
+#include "model/image_set.hpp"
+#include "render/led_painter.hpp"
 
 namespace ui {
 
@@ -32,9 +32,9 @@ class LedGridWidget : public QWidget {
  private:
   void press(const QPoint& pos);
   // From window (client area) coordinates to this widget's.
-  static QRect toLocal(const QRect& r) { return r.translated(-kPanelRect.topLeft()); }
+  static QRect toLocal(const QRect& r) { return r.translated(-render::kPanelRect.topLeft()); }
 
-  LedPainter painter_;
+  render::LedPainter painter_;
   model::LedGrid grid_{};
 };
 

@@ -1,17 +1,17 @@
 #include <exception>
 
 #include "model/image_store.hpp"
-#include "ui/KVRT_config.hpp"
 #include "ui/application_shell.hpp"
+#include "ui/editor_window.hpp"
 
 int main(int argc, char* argv[]) {
   ui::GuardedApplication app(argc, argv);
-  // The one editor state of the process; the command line is not read.
-  static model::ImageStore store;
   try {
-    ui::TForm1 Form1(store, app.title());
-    Form1.show();
-    Form1.activateWindow();
+    // The one editor state of the process; the command line is not read.
+    model::ImageStore store;
+    ui::EditorWindow window(store, app.title());
+    window.show();
+    window.activateWindow();
     return app.exec();
   } catch (const std::exception& e) {
     // A failed start is shown and reported as a failure.

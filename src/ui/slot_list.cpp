@@ -9,12 +9,12 @@ SlotList::SlotList(QWidget* parent) : QListWidget(parent) {
   setUniformItemSizes(true);
 }
 
-int SlotList::ItemIndex() const {
+int SlotList::selectedRow() const {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
-void SlotList::setItemIndex(int row) {
+void SlotList::setSelectedRow(int row) {
   const QSignalBlocker blocker(this);
   setCurrentRow(row);
 }
@@ -23,27 +23,27 @@ void SlotList::mousePressEvent(QMouseEvent* event) {
   // Only the left button selects, as in a native list.
   if (event->button() != Qt::LeftButton) return;
   QListWidget::mousePressEvent(event);
-  if (indexAt(event->position().toPoint()).isValid()) emit userSelected(ItemIndex());
+  if (indexAt(event->position().toPoint()).isValid()) emit userSelected(selectedRow());
 }
 
 // The second click of a double click arrives here, not as a press; it selects again.
 void SlotList::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   QListWidget::mouseDoubleClickEvent(event);
-  if (indexAt(event->position().toPoint()).isValid()) emit userSelected(ItemIndex());
+  if (indexAt(event->position().toPoint()).isValid()) emit userSelected(selectedRow());
 }
 
 void SlotList::mouseMoveEvent(QMouseEvent* event) {
   // Dragging with the button down moves the selection: each move is a selection.
-  const int before = ItemIndex();
+  const int before = selectedRow();
   QListWidget::mouseMoveEvent(event);
-  if (ItemIndex() != before && ItemIndex() >= 0) emit userSelected(ItemIndex());
+  if (selectedRow() != before && selectedRow() >= 0) emit userSelected(selectedRow());
 }
 
 void SlotList::keyPressEvent(QKeyEvent* event) {
-  const int before = ItemIndex();
+  const int before = selectedRow();
   QListWidget::keyPressEvent(event);
-  if (ItemIndex() != before && ItemIndex() >= 0) emit userSelected(ItemIndex());
+  if (selectedRow() != before && selectedRow() >= 0) emit userSelected(selectedRow());
 }
 
 QItemSelectionModel::SelectionFlags SlotList::selectionCommand(const QModelIndex& index,

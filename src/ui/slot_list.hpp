@@ -14,9 +14,9 @@ class SlotList : public QListWidget {
   explicit SlotList(QWidget* parent);
 
   // The selected entry, -1 for none.
-  int ItemIndex() const;
+  int selectedRow() const;
   // Selects `row` without telling anyone.
-  void setItemIndex(int row);
+  void setSelectedRow(int row);
 
  signals:
   void userSelected(int row);

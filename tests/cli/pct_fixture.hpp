@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "model/image_set.hpp"
-#include "model/image_store.hpp"
+#include "model/image_set.hpp"
 #include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
 

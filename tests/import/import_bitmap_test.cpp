@@ -123,27 +123,4 @@ TEST(ImportRule, PictureSizeOnlyDecidesWhichLedsCanLight) {
   }
 }
 
-TEST(ImportBitmapHolder, KeepsThePictureOfTheLastLoadThatSucceeded) {
-  bmp::ImportBitmapHolder& holder = bmp::ImportBitmap();
-  const Image first = randomImage(44, 8, 4, 1);
-  const Image second = randomImage(50, 9, 4, 2);
-  const TempFile firstFile("holder-first.bmp", writeBmp(first, kRgb24));
-  const TempFile secondFile("holder-second.bmp", writeBmp(second, kRgb24));
-  const TempFile notABitmap("holder-text.bmp", std::vector<std::uint8_t>(40, 'x'));
-
-  ASSERT_EQ(holder.load(firstFile.path()), "");
-  EXPECT_EQ(holder.picture().area, expectedPicture(first).area);
-
-  const std::string missing = firstFile.path() + ".missing";
-  EXPECT_EQ(holder.load(missing), "Cannot open file " + missing);
-  EXPECT_EQ(holder.load(notABitmap.path()), bmp::kBitmapNotValid);
-  EXPECT_EQ(holder.picture().width, 44);
-  EXPECT_EQ(holder.picture().area, expectedPicture(first).area);
-  EXPECT_EQ(bmp::ledStates(holder.picture()), expectedLeds(first));
-
-  ASSERT_EQ(holder.load(secondFile.path()), "");
-  EXPECT_EQ(holder.picture().width, 50);
-  EXPECT_EQ(bmp::ledStates(holder.picture()), expectedLeds(second));
-}
-
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "import/bitmap.hpp"
-#include "model/image_store.hpp"
+#include "model/image_set.hpp"
 #include "support/bmp_writer.hpp"
 
 // Pictures for the tests and what the import must make of them, worked out from the

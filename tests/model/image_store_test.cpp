@@ -13,22 +13,22 @@ constexpr LedNumber kLed = 100;
 // A started editor: the window's first activation has run.
 ImageStore startedStore() {
   ImageStore store;
-  store.FormActivate();
+  store.clearAll();
   return store;
 }
 
 // One user action, written as in the scenario table below.
 void run(ImageStore& store, const std::string& step) {
   if (step == "draw")
-    store.ledMouseDown(kLed);
+    store.pressLed(kLed);
   else if (step == "copy")
-    store.Button1Click();
+    store.copySlot();
   else if (step == "paste")
-    store.Button2Click();
+    store.pasteSlot();
   else if (step == "clear")
-    store.Button3Click();
+    store.clearSlot();
   else if (step.rfind("slot", 0) == 0)
-    store.ListBox1Click(std::stoi(step.substr(4)));
+    store.selectSlot(std::stoi(step.substr(4)));
   else
     FAIL() << "unknown step " << step;
 }
@@ -36,7 +36,7 @@ void run(ImageStore& store, const std::string& step) {
 TEST(ImageStore, StartsDarkWithSlotZeroSelectedAndNoCopy) {
   ImageStore store;
   EXPECT_EQ(store.listIndex(), -1);  // nothing selected before the first activation
-  store.FormActivate();
+  store.clearAll();
   EXPECT_EQ(store.listIndex(), 0);
   EXPECT_EQ(store.currentSlot(), 0);
   EXPECT_FALSE(store.copyHeld());
@@ -96,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ImageStore, StoreWritesEachLedAtItsPanelPositionInTheCurrentSlot) {
   ImageStore store = startedStore();
-  store.ListBox1Click(3);
-  store.ledMouseDown(7);  // top left
+  store.selectSlot(3);
+  store.pressLed(7);  // top left
   EXPECT_EQ(store.pressedLed(), 7);
-  store.ListBox1Click(4);
+  store.selectSlot(4);
   ImageSet expected{};
   expected[slotOffset(3) + 175] = 1;
   EXPECT_EQ(store.imageSet(), expected);
@@ -110,10 +110,10 @@ TEST(ImageStore, StoreWritesEachLedAtItsPanelPositionInTheCurrentSlot) {
 TEST(ImageStore, ClearAllKeepsTheOptionBytesAndTheGrid) {
   ImageStore store = startedStore();
   store.setDisplayModes(1, 1);
-  store.ledMouseDown(kLed);
-  store.ListBox1Click(9);
-  store.ledMouseDown(kLed);
-  store.FormActivate();
+  store.pressLed(kLed);
+  store.selectSlot(9);
+  store.pressLed(kLed);
+  store.clearAll();
   EXPECT_EQ(store.rateDisplayMode(), 1);
   EXPECT_EQ(store.idleDisplayMode(), 1);
   EXPECT_EQ(store.currentSlot(), 0);
@@ -138,9 +138,9 @@ TEST(ImageStore, DisplayModesKeepAnyIndexButZeroAsTheSecondEntry) {
 
 TEST(ImageStore, LoadingASetShowsSlotZeroAndKeepsTheCopy) {
   ImageStore store = startedStore();
-  store.ListBox1Click(2);
-  store.Button1Click();
-  store.ledMouseDown(5);  // an unstored edit, dropped by the load
+  store.selectSlot(2);
+  store.copySlot();
+  store.pressLed(5);  // an unstored edit, dropped by the load
   ImageSet loaded{};
   loaded[slotOffset(0) + PanelByteOrder[kLed]] = 0xFF;
   loaded[slotOffset(2) + 0] = 0x01;
@@ -152,7 +152,7 @@ TEST(ImageStore, LoadingASetShowsSlotZeroAndKeepsTheCopy) {
   EXPECT_FALSE(store.lit(5));
   EXPECT_EQ(store.idleDisplayMode(), 1);
   EXPECT_TRUE(store.copyHeld());
-  store.Button2Click();  // pastes slot 2 as just loaded
+  store.pasteSlot();  // pastes slot 2 as just loaded
   EXPECT_TRUE(store.lit(351));
   EXPECT_FALSE(store.lit(kLed));
 }
@@ -163,7 +163,7 @@ TEST(ImageStore, ImportedGridReachesTheSlotOnlyWhenStored) {
   picture[0] = picture[351] = true;
   store.setGrid(picture);
   EXPECT_EQ(store.imageSet(), ImageSet{});
-  store.ListBox1Click(1);
+  store.selectSlot(1);
   EXPECT_EQ(store.imageSet()[slotOffset(0) + 176], 1);
   EXPECT_EQ(store.imageSet()[slotOffset(0) + 0], 1);
 }

@@ -19,7 +19,7 @@
 
 #include "model/image_store.hpp"
 #include "support/qstring_printer.hpp"
-#include "ui/KVRT_config.hpp"
+#include "ui/editor_window.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/preview_box.hpp"
@@ -42,7 +42,7 @@ struct FakeDialogs : Dialogs {
     answers.pop_front();
     return answer;
   }
-  void ShowNotice(const QString& text) override { notices.push_back(text); }
+  void showNotice(const QString& text) override { notices.push_back(text); }
   void showError(const QString& message) override { errors.push_back(message); }
 };
 
@@ -51,7 +51,7 @@ class Window : public testing::Test {
   void SetUp() override {
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
-    form = std::make_unique<TForm1>(store, QStringLiteral("Zedavozazu"), std::move(fake));
+    form = std::make_unique<EditorWindow>(store, QStringLiteral("Zedavozazu"), std::move(fake));
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -91,7 +91,7 @@ class Window : public testing::Test {
 
   model::ImageStore store;
   FakeDialogs* dialogs = nullptr;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<EditorWindow> form;
   LedGridWidget* grid = nullptr;
   SlotList* list = nullptr;
   QTemporaryDir dir;
@@ -105,7 +105,7 @@ TEST_F(Window, StartsAsLaidOut) {
                 "Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3"));
   EXPECT_EQ(grid->grid(), model::LedGrid{});
   EXPECT_EQ(list->count(), 66);
-  EXPECT_EQ(list->ItemIndex(), 0);
+  EXPECT_EQ(list->selectedRow(), 0);
   EXPECT_EQ(list->item(16)->text(), QStringLiteral("0 бит   - 44.1 кГц"));
   EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 0);
   EXPECT_EQ(control<QComboBox>("ComboBox2")->currentText(),
@@ -185,9 +185,9 @@ TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
     spy.clear();
     key(k.key);
     EXPECT_EQ(spy.count(), 1) << k.key;
-    EXPECT_EQ(store.currentSlot(), list->ItemIndex()) << k.key;
+    EXPECT_EQ(store.currentSlot(), list->selectedRow()) << k.key;
     if (k.slot >= 0) {
-      EXPECT_EQ(list->ItemIndex(), k.slot) << k.key;
+      EXPECT_EQ(list->selectedRow(), k.slot) << k.key;
     }
   }
 
@@ -213,7 +213,7 @@ TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
   QTest::mouseClick(list->viewport(), Qt::RightButton, {},
                     list->visualItemRect(list->item(46)).center());
   EXPECT_EQ(spy.count(), 0);
-  EXPECT_EQ(list->ItemIndex(), 47);
+  EXPECT_EQ(list->selectedRow(), 47);
 }
 
 TEST_F(Window, CopyMarkerAndFocusOrder) {
@@ -263,7 +263,7 @@ TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
   rate->lineEdit()->selectAll();
   QTest::keyClicks(rate->lineEdit(), QStringLiteral("abc"));
   QTest::keyClick(rate->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(TForm1::ItemIndex(rate), -1);
+  EXPECT_EQ(EditorWindow::optionIndex(rate), -1);
   EXPECT_EQ(rate->count(), 2);  // typing never adds an entry
   dialogs->answers = {path};
   key(Qt::Key_S, Qt::ControlModifier);
@@ -283,9 +283,9 @@ TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
   key(Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(dialogs->notices.back(), QStringLiteral("Файл изображений прочитан."));
   EXPECT_EQ(spy.count(), 0);  // selected silently
-  EXPECT_EQ(list->ItemIndex(), 0);
+  EXPECT_EQ(list->selectedRow(), 0);
   EXPECT_EQ(rate->currentIndex(), 1);
-  EXPECT_EQ(TForm1::ItemIndex(rate), 1);
+  EXPECT_EQ(EditorWindow::optionIndex(rate), 1);
   EXPECT_TRUE(grid->grid()[351]);
   EXPECT_FALSE(grid->grid()[0]);
 
@@ -446,9 +446,9 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
     QFileDialog::AcceptMode mode;
   };
   const Case cases[] = {
-      {FileDialog::FileOpen1, "Файл изображения (.pct)", QFileDialog::AcceptOpen},
-      {FileDialog::FileSaveAs1, "файл изображений (*.pct)", QFileDialog::AcceptSave},
-      {FileDialog::FileOpen2, "Одиночное изображение (.bmp)", QFileDialog::AcceptOpen},
+      {FileDialog::kOpenSet, "Файл изображения (.pct)", QFileDialog::AcceptOpen},
+      {FileDialog::kSaveSet, "файл изображений (*.pct)", QFileDialog::AcceptSave},
+      {FileDialog::kImportBitmap, "Одиночное изображение (.bmp)", QFileDialog::AcceptOpen},
   };
   QTemporaryDir dir;
   const QString offered = dir.filePath(QStringLiteral("last.pct"));

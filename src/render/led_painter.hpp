@@ -4,13 +4,13 @@
 #include <QPixmap>
 #include <QRect>
 
-#include "model/image_store.hpp"
+#include "model/image_set.hpp"
 
 class QPainter;
 
 // Draws the green panel and the LEDs, in the window's client coordinates. The
 // window and the `pct render` tool both use it, so a set looks the same in each.
-namespace ui {
+namespace render {
 
 inline const QColor kDarkFill{0, 128, 0};     // an unlit LED, and the panel
 inline const QColor kLitFill{255, 255, 255};  // a lit LED
@@ -36,4 +36,4 @@ class LedPainter {
   QPixmap dark_;
 };
 
-}  // namespace ui
+}  // namespace render

@@ -1,8 +1,8 @@
-#include "ui/led_painter.hpp"
+#include "render/led_painter.hpp"
 
 #include <QPainter>
 
-namespace ui {
+namespace render {
 namespace {
 
 QPixmap renderLed(const QColor& fill) {
@@ -46,4 +46,4 @@ void LedPainter::paintLeds(QPainter& painter, const model::LedGrid& grid, const 
   }
 }
 
-}  // namespace ui
+}  // namespace render

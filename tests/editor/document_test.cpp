@@ -1,4 +1,4 @@
-#include "file/image_set_file.hpp"
+#include "editor/document.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,10 +12,22 @@
 #include <cstdlib>
 #include <random>
 
+#include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
 
-namespace pctfile {
+namespace editor {
 namespace {
+
+using pctfile::readImageSetFile;
+
+// What the window shows for each outcome.
+QString message(const pctfile::WriteResult& saved) {
+  return saved ? kSavedText : fileErrorText(saved.error());
+}
+template <typename T>
+QString message(const model::Result<T, pctfile::FileError>& read) {
+  return read ? kReadText : fileErrorText(read.error());
+}
 
 using model::ImageSet;
 using model::ImageStore;
@@ -27,7 +39,7 @@ class ImageSetFile : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    store_.FormActivate();
+    store_.clearAll();
   }
 
   QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
@@ -48,11 +60,11 @@ class ImageSetFile : public testing::Test {
   void drawPattern(unsigned seed) {
     std::mt19937 random(seed);
     for (int slot = 0; slot < model::kSlotCount; ++slot) {
-      store_.ListBox1Click(slot);
+      store_.selectSlot(slot);
       for (int i = 0; i < 40; ++i)
-        store_.ledMouseDown(static_cast<int>(random() % model::kLedCount));
+        store_.pressLed(static_cast<int>(random() % model::kLedCount));
     }
-    store_.ListBox1Click(0);
+    store_.selectSlot(0);
   }
 
   QTemporaryDir dir_;
@@ -60,18 +72,18 @@ class ImageSetFile : public testing::Test {
 };
 
 TEST_F(ImageSetFile, SavingAtStartWritesZerosOnly) {
-  const SaveResult saved = FileSaveAs1Accept(path("empty.pct"), store_, 0, 0);
-  EXPECT_TRUE(saved.ok);
-  EXPECT_EQ(saved.message, QStringLiteral("Файл изображений записан."));
+  const pctfile::WriteResult saved = saveImageSet(path("empty.pct"), store_, 0, 0);
+  EXPECT_TRUE(saved.ok());
+  EXPECT_EQ(message(saved), QStringLiteral("Файл изображений записан."));
   EXPECT_EQ(readAll(path("empty.pct")), QByteArray(kImageSetSize, '\0'));
 }
 
 TEST_F(ImageSetFile, AnUnstoredLitLedLandsAtItsExactOffsetAsFF) {
   const int slot = 37;
   const model::LedNumber led = 200;
-  store_.ListBox1Click(slot);
-  store_.ledMouseDown(led);  // not stored by a switch: the save stores it
-  ASSERT_TRUE(FileSaveAs1Accept(path("one.pct"), store_, 0, 0).ok);
+  store_.selectSlot(slot);
+  store_.pressLed(led);  // not stored by a switch: the save stores it
+  ASSERT_TRUE(saveImageSet(path("one.pct"), store_, 0, 0).ok());
   QByteArray expected(kImageSetSize, '\0');
   expected[static_cast<qsizetype>(slotOffset(slot) + PanelByteOrder[led])] = char(0xFF);
   EXPECT_EQ(readAll(path("one.pct")), expected);
@@ -84,44 +96,45 @@ TEST_F(ImageSetFile, OptionIndexesAreWrittenAsTheirLowByteEncoded) {
     int rateBack, idleBack;
   };
   for (const Case& k : {Case{0, 1, 0, char(0xFF), 0, 1}, Case{-1, 0, char(0xFF), 0, 1, 0}}) {
-    ASSERT_TRUE(FileSaveAs1Accept(path("opts.pct"), store_, k.rate, k.idle).ok);
+    ASSERT_TRUE(saveImageSet(path("opts.pct"), store_, k.rate, k.idle).ok());
     const QByteArray bytes = readAll(path("opts.pct"));
     EXPECT_EQ(bytes[23232], k.rateByte);
     EXPECT_EQ(bytes[23233], k.idleByte);
-    const ReadResult read = readImageSetFile(path("opts.pct"));
-    EXPECT_EQ(read.rateItemIndex, k.rateBack);
-    EXPECT_EQ(read.idleItemIndex, k.idleBack);
+    ImageStore reader;
+    const auto read = openImageSet(path("opts.pct"), reader);
+    EXPECT_EQ(read->rate, k.rateBack);
+    EXPECT_EQ(read->idle, k.idleBack);
   }
 }
 
 TEST_F(ImageSetFile, RoundTripRestoresTheSetAndResavingIsByteIdentical) {
   drawPattern(7);
-  ASSERT_TRUE(FileSaveAs1Accept(path("a.pct"), store_, 1, 0).ok);
+  ASSERT_TRUE(saveImageSet(path("a.pct"), store_, 1, 0).ok());
   const QByteArray first = readAll(path("a.pct"));
   ASSERT_EQ(first.size(), kImageSetSize);
   for (char b : first) ASSERT_TRUE(b == 0 || b == char(0xFF));
 
   ImageStore fresh;
-  fresh.FormActivate();
-  fresh.ListBox1Click(12);
-  const ReadResult read = FileOpen1Accept(path("a.pct"), fresh);
-  ASSERT_TRUE(read.ok);
-  EXPECT_EQ(read.message, QStringLiteral("Файл изображений прочитан."));
+  fresh.clearAll();
+  fresh.selectSlot(12);
+  const auto read = openImageSet(path("a.pct"), fresh);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(message(read), QStringLiteral("Файл изображений прочитан."));
   EXPECT_EQ(fresh.imageSet(), store_.imageSet());
   EXPECT_EQ(fresh.grid(), store_.grid());
   EXPECT_EQ(fresh.currentSlot(), 0);
   EXPECT_EQ(fresh.listIndex(), 0);
 
-  ASSERT_TRUE(FileSaveAs1Accept(path("b.pct"), fresh, read.rateItemIndex, read.idleItemIndex).ok);
+  ASSERT_TRUE(saveImageSet(path("b.pct"), fresh, read->rate, read->idle).ok());
   EXPECT_EQ(readAll(path("b.pct")), first);
 }
 
 TEST_F(ImageSetFile, AnyNonZeroByteReadsAsLitAndSecondEntry) {
   writeAll(path("ones.pct"), QByteArray(kImageSetSize, '\x01'));
-  const ReadResult read = FileOpen1Accept(path("ones.pct"), store_);
-  ASSERT_TRUE(read.ok);
-  EXPECT_EQ(read.rateItemIndex, 1);
-  EXPECT_EQ(read.idleItemIndex, 1);
+  const auto read = openImageSet(path("ones.pct"), store_);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read->rate, 1);
+  EXPECT_EQ(read->idle, 1);
   ImageSet all;
   all.fill(1);
   EXPECT_EQ(store_.imageSet(), all);
@@ -136,11 +149,11 @@ TEST_F(ImageSetFile, CarriageReturnAndEndOfFileBytesAreData) {
   bytes[30] = '\x0A';
   bytes[23233] = '\x0D';
   writeAll(path("ctl.pct"), bytes);
-  const ReadResult read = readImageSetFile(path("ctl.pct"));
-  ASSERT_TRUE(read.ok);
+  const pctfile::ReadResult read = readImageSetFile(path("ctl.pct"));
+  ASSERT_TRUE(read.ok());
   ImageSet expected{};
   expected[10] = expected[12] = expected[20] = expected[30] = expected[23233] = 1;
-  EXPECT_EQ(read.imageSet, expected);
+  EXPECT_EQ(*read, expected);
 }
 
 // Everything the window shows or the file keeps, to check that a refused open changed nothing.
@@ -154,32 +167,32 @@ void expectSameState(const ImageStore& a, const ImageStore& b) {
 
 TEST_F(ImageSetFile, WrongSizedFilesAreRefusedAndNothingChanges) {
   drawPattern(3);
-  store_.ListBox1Click(20);
-  store_.ledMouseDown(9);  // an unstored edit that must survive
+  store_.selectSlot(20);
+  store_.pressLed(9);  // an unstored edit that must survive
   const ImageStore before = store_;
   for (qsizetype size : {0, 1, 100, 23233, 23235, 100000}) {
     writeAll(path("bad.pct"), QByteArray(size, '\x01'));
-    const ReadResult read = FileOpen1Accept(path("bad.pct"), store_);
-    EXPECT_FALSE(read.ok);
-    EXPECT_TRUE(read.message.contains(QString::number(size))) << read.message.toStdString();
-    EXPECT_TRUE(read.message.contains(QStringLiteral("23234"))) << read.message.toStdString();
+    const auto read = openImageSet(path("bad.pct"), store_);
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(message(read).contains(QString::number(size))) << message(read).toStdString();
+    EXPECT_TRUE(message(read).contains(QStringLiteral("23234"))) << message(read).toStdString();
     expectSameState(store_, before);
   }
 }
 
 TEST_F(ImageSetFile, UnopenableFilesAreRefusedAndNothingChanges) {
-  store_.ledMouseDown(9);
+  store_.pressLed(9);
   const ImageStore before = store_;
   for (const QString& p : {path("missing.pct"), dir_.path()}) {
-    const ReadResult read = FileOpen1Accept(p, store_);
-    EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.message, QStringLiteral("не удаётся открыть файл изображений!"));
+    const auto read = openImageSet(p, store_);
+    EXPECT_FALSE(read.ok());
+    EXPECT_EQ(message(read), QStringLiteral("не удаётся открыть файл изображений!"));
     expectSameState(store_, before);
   }
   for (const QString& p : {path("no/such/dir/x.pct"), dir_.path()}) {
-    const SaveResult saved = FileSaveAs1Accept(p, store_, 0, 0);
-    EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(saved.message, QStringLiteral("не удаётся открыть файл для записи!"));
+    const pctfile::WriteResult saved = saveImageSet(p, store_, 0, 0);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(message(saved), QStringLiteral("не удаётся открыть файл для записи!"));
     expectSameState(store_, before);
   }
 }
@@ -210,10 +223,10 @@ TEST_F(ImageSetFile, AWriteProtectedTargetIsReportedBeforeAnythingIsStored) {
                                                      QFile::WriteOther | QFile::ExeOther));
   expectInChild([&] {
     if (!dropRoot()) return false;
-    store_.ledMouseDown(9);
+    store_.pressLed(9);
     const model::ImageSet before = store_.imageSet();
-    const SaveResult saved = FileSaveAs1Accept(target, store_, 0, 0);
-    return !saved.ok && saved.message == QStringLiteral("не удаётся открыть файл для записи!") &&
+    const pctfile::WriteResult saved = saveImageSet(target, store_, 0, 0);
+    return !saved.ok() && message(saved) == QStringLiteral("не удаётся открыть файл для записи!") &&
            store_.imageSet() == before && store_.lit(9);
   });
   EXPECT_EQ(readAll(target), old);
@@ -229,7 +242,7 @@ TEST_F(ImageSetFile, AWritableTargetInAFolderThatTakesNoNewFileIsStillSaved) {
       dir_.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
   expectInChild([&] {
     if (!dropRoot()) return false;
-    return FileSaveAs1Accept(target, store_, 0, 0).ok;
+    return saveImageSet(target, store_, 0, 0).ok();
   });
   QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(readAll(target), QByteArray(kImageSetSize, '\0'));
@@ -244,12 +257,39 @@ TEST_F(ImageSetFile, AFailedWriteIsReportedAndLeavesTheOldFileIntact) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{1000, 1000};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
-    const SaveResult saved = FileSaveAs1Accept(target, store_, 0, 0);
-    return !saved.ok && saved.message == QStringLiteral("не удаётся записать файл изображений!");
+    const pctfile::WriteResult saved = saveImageSet(target, store_, 0, 0);
+    return !saved.ok() && message(saved) == QStringLiteral("не удаётся записать файл изображений!");
   });
   EXPECT_EQ(readAll(target), old);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.pct")});
 }
 
+TEST_F(ImageSetFile, ABitmapImportSetsTheGridOnlyAndAFailedOneChangesNothing) {
+  bmptest::Image picture(50, 9);
+  picture.at(0, 0) = bmptest::kBlack;   // LED 7: column 0, top row
+  picture.at(43, 7) = bmptest::kBlack;  // LED 344: column 43, bottom row
+  picture.at(44, 0) = bmptest::kBlack;  // outside the import area
+  const bmptest::TempFile good("import-good.bmp", bmptest::writeBmp(picture, {}));
+  const bmptest::TempFile bad("import-bad.bmp", std::vector<std::uint8_t>(40, 'x'));
+
+  const auto imported = importBitmap(QString::fromStdString(good.path()), store_);
+  ASSERT_TRUE(imported.ok());
+  EXPECT_EQ(imported->width, 50);
+  model::LedGrid expected{};
+  expected[7] = expected[344] = true;
+  EXPECT_EQ(store_.grid(), expected);
+  EXPECT_EQ(store_.imageSet(), ImageSet{});  // stored only when the slot is left
+
+  const ImageStore before = store_;
+  const QString missing = QString::fromStdString(good.path()) + QStringLiteral(".missing");
+  const auto failed = importBitmap(missing, store_);
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.error(), QStringLiteral("Cannot open file ") + missing);
+  const auto invalid = importBitmap(QString::fromStdString(bad.path()), store_);
+  ASSERT_FALSE(invalid.ok());
+  EXPECT_EQ(invalid.error(), QStringLiteral("Bitmap image is not valid"));
+  EXPECT_EQ(store_.grid(), before.grid());
+}
+
 }  // namespace
-}  // namespace pctfile
+}  // namespace editor

@@ -1,11 +1,11 @@
-#include "ui/app_icon.hpp"
+#include "render/app_icon.hpp"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 
-namespace ui {
+namespace render {
 
 QIcon applicationIcon() {
   QPixmap pixmap(16, 16);
@@ -25,4 +25,4 @@ QIcon applicationIcon() {
   return QIcon(pixmap);
 }
 
-}  // namespace ui
+}  // namespace render

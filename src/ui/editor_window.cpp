@@ -1,0 +1,256 @@
+#include "ui/editor_window.hpp"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "editor/document.hpp"
+#include "model/display_options.hpp"
+#include "render/app_icon.hpp"
+#include "ui/led_grid_widget.hpp"
+#include "ui/preview_box.hpp"
+#include "ui/slot_list.hpp"
+
+namespace ui {
+namespace {
+
+constexpr QSize kClientSize{1264, 295};
+constexpr QPoint kFramePosition{229, 393};
+
+QFont pixelFont(int pixelHeight) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelHeight);
+  return font;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  button->setAutoDefault(true);  // Enter presses the focused button, as Space does
+  return button;
+}
+
+QComboBox* makeOptionBox(QWidget* parent, const char* name,
+                         const std::array<const char*, 2>& entries, QRect geometry) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);  // typing never adds an entry
+  for (const char* entry : entries) box->addItem(QString::fromUtf8(entry));
+  box->setGeometry(geometry);
+  box->setCurrentIndex(0);
+  return box;
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(model::ImageStore& store, const QString& applicationTitle,
+               std::unique_ptr<Dialogs> dialogs)
+    : store_(store),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, applicationTitle)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral(
+      "Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3"));
+  setWindowIcon(render::applicationIcon());
+  setFont(pixelFont(11));
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientSize);
+  setCentralWidget(client);
+  buildControls(client);
+  buildMenu();
+  // A fixed border: the window keeps the size of its client area and menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(kFramePosition);
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::buildControls(QWidget* client) {
+  ledGrid_ = new LedGridWidget(client);
+  ledGrid_->setObjectName(QStringLiteral("Shape1"));
+  connect(ledGrid_, &LedGridWidget::ledPressed, this, &EditorWindow::pressLed);
+
+  preview_ = new PreviewBox(client);
+  preview_->setObjectName(QStringLiteral("PaintBox1"));
+  preview_->move(848, 488);
+
+  copyMarkerFrame_ = new QFrame(client);
+  copyMarkerFrame_->setObjectName(QStringLiteral("Bevel1"));
+  copyMarkerFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  copyMarkerFrame_->setGeometry(88, 256, 33, 25);
+
+  copyMarker_ = new QLabel(QStringLiteral(" "), client);
+  copyMarker_->setObjectName(QStringLiteral("Label1"));
+  copyMarker_->setFont(pixelFont(19));
+  copyMarker_->move(96, 257);
+  copyMarker_->adjustSize();
+
+  slotList_ = new SlotList(client);
+  slotList_->setObjectName(QStringLiteral("ListBox1"));
+  slotList_->setGeometry(1104, 8, 153, 273);
+  slotList_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  slotList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  slotList_->setTextElideMode(Qt::ElideNone);  // long captions are cut at the edge
+  for (const std::string& caption : model::slotCaptions()) {
+    auto* item = new QListWidgetItem(QString::fromStdString(caption), slotList_);
+    item->setSizeHint(QSize(0, 13));
+  }
+  connect(slotList_, &SlotList::userSelected, this, &EditorWindow::selectSlot);
+
+  // Never enabled; they lie below the normal client area.
+  showButton_ = makeButton(client, "BitBtn1", "отобразить на экране ", {72, 480, 217, 25});
+  storeButton_ = makeButton(client, "BitBtn2", "записать с экрана", {312, 480, 217, 25});
+  toggleButton_ = makeButton(client, "BitBtn3", "нажатие на лед", {544, 480, 217, 25});
+  for (QPushButton* b : {showButton_, storeButton_, toggleButton_}) b->setEnabled(false);
+
+  copyButton_ = makeButton(client, "Button1", "Копировать", {136, 256, 75, 25});
+  pasteButton_ = makeButton(client, "Button2", "Вставить", {224, 256, 75, 25});
+  pasteButton_->setEnabled(false);
+  rateModeBox_ =
+      makeOptionBox(client, "ComboBox1", model::kRateDisplayModeEntries, {320, 256, 337, 21});
+  idleModeBox_ =
+      makeOptionBox(client, "ComboBox2", model::kIdleDisplayModeEntries, {672, 256, 401, 21});
+  clearButton_ = makeButton(client, "Button3", "Очистить", {8, 256, 65, 25});
+  connect(copyButton_, &QPushButton::clicked, this, &EditorWindow::copySlot);
+  connect(pasteButton_, &QPushButton::clicked, this, &EditorWindow::pasteSlot);
+  connect(clearButton_, &QPushButton::clicked, this, &EditorWindow::clearSlot);
+
+  // Disabled buttons are passed over.
+  QWidget* order[] = {slotList_, showButton_,   storeButton_,   toggleButton_, copyButton_,
+                      pasteButton_,  rateModeBox_, idleModeBox_, clearButton_};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  slotList_->setFocus();  // the focus is in the list when the window first takes it
+}
+
+void EditorWindow::buildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  fileMenu_ = bar->addMenu(QStringLiteral("Файл"));
+  fileMenu_->setObjectName(QStringLiteral("N1"));
+  const auto addFileAction = [this](const char* name, const char* text, QKeySequence shortcut) {
+    QAction* action = fileMenu_->addAction(QString::fromUtf8(text));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    // Shortcuts work whatever control has the focus, an option box's text included.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);  // the window, so the shortcut needs no open menu
+    return action;
+  };
+  openAction_ = addFileAction("FileOpen1", "Открыть файл с изображениями",
+                            QKeySequence(Qt::CTRL | Qt::Key_O));
+  saveAction_ = addFileAction("FileSaveAs1", "Сохранить файл изображений",
+                              QKeySequence(Qt::CTRL | Qt::Key_S));
+  importAction_ = addFileAction("FileOpen2", "Импортировать одиночное изображение",
+                            QKeySequence(Qt::CTRL | Qt::Key_I));
+  fileMenu_->addSeparator()->setObjectName(QStringLiteral("N5"));
+  exitAction_ = addFileAction("FileExit1", "Выход", QKeySequence());
+
+  connect(openAction_, &QAction::triggered, this,
+          [this] { runFileAction(FileDialog::kOpenSet, &EditorWindow::openSet); });
+  connect(saveAction_, &QAction::triggered, this,
+          [this] { runFileAction(FileDialog::kSaveSet, &EditorWindow::saveSet); });
+  connect(importAction_, &QAction::triggered, this,
+          [this] { runFileAction(FileDialog::kImportBitmap, &EditorWindow::importBitmap); });
+  connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+}
+
+void EditorWindow::runFileAction(FileDialog dialog, void (EditorWindow::*accept)(const QString&)) {
+  QString& offered = offered_[static_cast<int>(dialog)];
+  const std::optional<QString> name = dialogs_->askFileName(dialog, offered);
+  if (!name) return;
+  offered = *name;
+  (this->*accept)(*name);
+}
+
+bool EditorWindow::event(QEvent* event) {
+  // Only the first activation clears the set; coming back from a dialog, a message
+  // box or another application must not.
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    // The frame's size is known now: put the frame, not the client area, in place.
+    move(kFramePosition);
+    clearOnFirstActivation();
+  }
+  return QMainWindow::event(event);
+}
+
+int EditorWindow::optionIndex(const QComboBox* box) {
+  // Qt keeps the old index while the user types; the text decides.
+  return box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void EditorWindow::render() {
+  ledGrid_->setGrid(store_.grid());
+  if (slotList_->selectedRow() != store_.listIndex()) slotList_->setSelectedRow(store_.listIndex());
+  copyMarker_->setText(QString::fromLatin1(store_.copyMarkerText()));
+  copyMarker_->adjustSize();
+  pasteButton_->setEnabled(store_.copyHeld());
+}
+
+void EditorWindow::clearOnFirstActivation() {
+  store_.clearAll();
+  render();
+}
+
+void EditorWindow::pressLed(model::LedNumber n) {
+  store_.pressLed(n);
+  render();
+}
+
+void EditorWindow::selectSlot() {
+  store_.selectSlot(slotList_->selectedRow());
+  render();
+}
+
+void EditorWindow::copySlot() {
+  store_.copySlot();
+  render();
+}
+
+void EditorWindow::pasteSlot() {
+  store_.pasteSlot();
+  render();
+}
+
+void EditorWindow::clearSlot() {
+  store_.clearSlot();
+  render();
+}
+
+void EditorWindow::openSet(const QString& path) {
+  const auto opened = editor::openImageSet(path, store_);
+  if (!opened) {
+    dialogs_->showNotice(editor::fileErrorText(opened.error()));
+    return;
+  }
+  rateModeBox_->setCurrentIndex(opened->rate);
+  idleModeBox_->setCurrentIndex(opened->idle);
+  render();
+  dialogs_->showNotice(editor::kReadText);
+}
+
+void EditorWindow::saveSet(const QString& path) {
+  const pctfile::WriteResult saved = editor::saveImageSet(path, store_, optionIndex(rateModeBox_),
+                                                          optionIndex(idleModeBox_));
+  dialogs_->showNotice(saved ? editor::kSavedText : editor::fileErrorText(saved.error()));
+}
+
+void EditorWindow::importBitmap(const QString& path) {
+  const auto imported = editor::importBitmap(path, store_);
+  if (!imported) {
+    dialogs_->showError(imported.error());
+    return;
+  }
+  preview_->setPicture(*imported);
+  render();
+  dialogs_->showNotice(editor::kImportedText);
+}
+
+}  // namespace ui
