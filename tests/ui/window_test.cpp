@@ -44,6 +44,17 @@ struct FakeDialogs : Dialogs {
   }
   void showNotice(const QString& text) override { notices.push_back(text); }
   void showError(const QString& message) override { errors.push_back(message); }
+
+  // Unsaved changes: the answers to give, "Не сохранять" once they run out.
+  std::deque<SaveChanges> saveAnswers;
+  int saveQuestions = 0;
+  SaveChanges askToSaveChanges() override {
+    ++saveQuestions;
+    if (saveAnswers.empty()) return SaveChanges::kDiscard;
+    const SaveChanges answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+  }
 };
 
 class Window : public testing::Test {
