@@ -25,10 +25,18 @@ struct Position {
 LedGrid shifted(const LedGrid& grid, ShiftDirection direction) {
   int dx = 0, dy = 0;
   switch (direction) {
-    case ShiftDirection::kLeft: dx = -1; break;
-    case ShiftDirection::kRight: dx = 1; break;
-    case ShiftDirection::kUp: dy = -1; break;
-    case ShiftDirection::kDown: dy = 1; break;
+    case ShiftDirection::kLeft:
+      dx = -1;
+      break;
+    case ShiftDirection::kRight:
+      dx = 1;
+      break;
+    case ShiftDirection::kUp:
+      dy = -1;
+      break;
+    case ShiftDirection::kDown:
+      dy = 1;
+      break;
   }
   return remapped(grid, [&](int column, int row) {
     return Position{(column - dx + kColumns) % kColumns, (row - dy + kRows) % kRows};

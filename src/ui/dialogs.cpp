@@ -49,10 +49,11 @@ void QtDialogs::showError(const QString& message) { showErrorBox(parent_, title_
 
 SaveChanges QtDialogs::askToSaveChanges() {
   QMessageBox box(QMessageBox::Question, title_,
-                  QStringLiteral("Сохранить изменения в наборе изображений?"), QMessageBox::NoButton,
-                  parent_);
+                  QStringLiteral("Сохранить изменения в наборе изображений?"),
+                  QMessageBox::NoButton, parent_);
   QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+  QPushButton* discard =
+      box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);

@@ -72,7 +72,7 @@ model::LedGrid shiftedDown(const model::LedGrid& g) {
 }  // namespace
 
 EditorWindow::EditorWindow(model::ImageStore& store, const QString& applicationTitle,
-               std::unique_ptr<Dialogs> dialogs)
+                           std::unique_ptr<Dialogs> dialogs)
     : store_(store),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, applicationTitle)),
       history_(store) {
@@ -159,8 +159,8 @@ void EditorWindow::buildControls(QWidget* client) {
   connect(clearButton_, &QPushButton::clicked, this, &EditorWindow::clearSlot);
 
   // Disabled buttons are passed over.
-  QWidget* order[] = {slotList_, showButton_,   storeButton_,   toggleButton_, copyButton_,
-                      pasteButton_,  rateModeBox_, idleModeBox_, clearButton_};
+  QWidget* order[] = {slotList_,    showButton_,  storeButton_, toggleButton_, copyButton_,
+                      pasteButton_, rateModeBox_, idleModeBox_, clearButton_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   slotList_->setFocus();  // the focus is in the list when the window first takes it
 }
@@ -180,11 +180,11 @@ void EditorWindow::buildMenu() {
     return action;
   };
   openAction_ = addFileAction("FileOpen1", "Открыть файл с изображениями",
-                            QKeySequence(Qt::CTRL | Qt::Key_O));
+                              QKeySequence(Qt::CTRL | Qt::Key_O));
   saveAction_ = addFileAction("FileSaveAs1", "Сохранить файл изображений",
                               QKeySequence(Qt::CTRL | Qt::Key_S));
   importAction_ = addFileAction("FileOpen2", "Импортировать одиночное изображение",
-                            QKeySequence(Qt::CTRL | Qt::Key_I));
+                                QKeySequence(Qt::CTRL | Qt::Key_I));
   fileMenu_->addSeparator()->setObjectName(QStringLiteral("N5"));
   exitAction_ = addFileAction("FileExit1", "Выход", QKeySequence());
 
@@ -386,8 +386,8 @@ bool EditorWindow::openSetFile(const QString& path) {
 }
 
 bool EditorWindow::saveSetFile(const QString& path) {
-  const pctfile::WriteResult saved = editor::saveImageSet(path, store_, optionIndex(rateModeBox_),
-                                                          optionIndex(idleModeBox_));
+  const pctfile::WriteResult saved =
+      editor::saveImageSet(path, store_, optionIndex(rateModeBox_), optionIndex(idleModeBox_));
   if (saved) markSaved();
   dialogs_->showNotice(saved ? editor::kSavedText : editor::fileErrorText(saved.error()));
   return saved.ok();

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/geometry.hpp"
 #include "editor/picture_history.hpp"
+#include "model/geometry.hpp"
 #include "model/image_store.hpp"
 #include "model/picture_transforms.hpp"
 #include "ui/dialogs.hpp"
@@ -83,9 +83,9 @@ class EditorWindow : public QMainWindow {
   std::unique_ptr<Dialogs> dialogs_;
   bool activated_ = false;
   editor::PictureHistory history_;
-  bool strokeLights_ = false;  // the state a drag stroke gives the LEDs it enters
+  bool strokeLights_ = false;   // the state a drag stroke gives the LEDs it enters
   model::ImageSet savedSet_{};  // as last saved or opened, option bytes included
-  QString offered_[3];  // the last accepted name of each file dialog
+  QString offered_[3];          // the last accepted name of each file dialog
 
   LedGridWidget* ledGrid_ = nullptr;
   SlotList* slotList_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,10 +18,11 @@
 #include <QTimer>
 #include <deque>
 
+#include "model/display_options.hpp"
 #include "model/image_store.hpp"
 #include "support/qstring_printer.hpp"
-#include "ui/editor_window.hpp"
 #include "ui/application_shell.hpp"
+#include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/preview_box.hpp"
 #include "ui/slot_list.hpp"
@@ -90,6 +92,13 @@ class Window : public testing::Test {
   void clickEntry(int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
+  }
+  // After a close: shown and active again, the focus in the list.
+  void reopen() {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    list->setFocus();
   }
   void key(int k, Qt::KeyboardModifiers mods = {}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
@@ -384,6 +393,164 @@ TEST_F(Window, OnlyTheFirstActivationClearsTheSet) {
 TEST_F(Window, ExitClosesTheWindow) {
   control<QAction>("FileExit1")->trigger();
   EXPECT_FALSE(form->isVisible());
+}
+
+// The centre of an LED's square, in the LED grid widget's coordinates.
+QPoint ledCentre(const QWidget* grid, int column, int row) {
+  const model::Square s = model::ledSquare(model::ledNumber(column, row));
+  return QPoint(s.x + 12, s.y + 12) - grid->pos();
+}
+
+// A move with the left button held, as the platform reports a drag.
+void dragTo(QWidget* widget, QPoint to) {
+  QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
+  const QList<QAction*> menus = form->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[1]->text(), QStringLiteral("Правка"));
+  QStringList items;
+  for (QAction* a : control<QMenu>("EditMenu")->actions()) {
+    items << (a->isSeparator() ? QStringLiteral("-")
+                               : a->text() + u'|' + QKeySequence::listToString(a->shortcuts()) +
+                                     (a->isEnabled() ? "" : "|off"));
+  }
+  // At start: nothing to undo, and a dark picture that only inverting changes.
+  EXPECT_EQ(items, (QStringList{
+                       "Отменить|Ctrl+Z|off", "Повторить|Ctrl+Y; Ctrl+Shift+Z|off", "-",
+                       "Сдвинуть влево|Ctrl+Shift+Left|off", "Сдвинуть вправо|Ctrl+Shift+Right|off",
+                       "Сдвинуть вверх|Ctrl+Shift+Up|off", "Сдвинуть вниз|Ctrl+Shift+Down|off",
+                       "Отразить по горизонтали|Ctrl+Shift+H|off",
+                       "Отразить по вертикали|Ctrl+Shift+V|off", "Инвертировать|Ctrl+Shift+I"}));
+  pressLed(model::ledNumber(3, 2));
+  EXPECT_TRUE(control<QAction>("EditUndo")->isEnabled());
+  EXPECT_TRUE(control<QAction>("EditShiftLeft")->isEnabled());
+  EXPECT_TRUE(control<QAction>("EditFlipVertical")->isEnabled());
+}
+
+TEST_F(Window, ADragPaintsEveryLedOnItsWayAsOneStep) {
+  // One move across 18 columns: the LEDs in between are filled along the line.
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre(grid, 2, 3));
+  dragTo(grid, ledCentre(grid, 20, 3));
+  dragTo(grid, ledCentre(grid, 20, 5));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(grid, 20, 5));
+  model::LedGrid expected{};
+  for (int column = 2; column <= 20; ++column) expected[model::ledNumber(column, 3)] = true;
+  expected[model::ledNumber(20, 4)] = expected[model::ledNumber(20, 5)] = true;
+  EXPECT_EQ(grid->grid(), expected);
+  EXPECT_EQ(store.grid(), expected);
+  EXPECT_TRUE(hasFocus("ListBox1"));
+
+  // A stroke that starts by darkening darkens, and leaves dark LEDs dark.
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre(grid, 10, 3));
+  dragTo(grid, ledCentre(grid, 10, 7));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(grid, 10, 7));
+  model::LedGrid darkened = expected;
+  darkened[model::ledNumber(10, 3)] = false;
+  EXPECT_EQ(grid->grid(), darkened);
+
+  // A move after the release paints nothing; each stroke is one step.
+  dragTo(grid, ledCentre(grid, 30, 3));
+  EXPECT_EQ(grid->grid(), darkened);
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(grid->grid(), expected);
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(grid->grid(), model::LedGrid{});
+}
+
+TEST_F(Window, UndoAndRedoFromTheListButTheTextFieldKeepsItsOwn) {
+  pressLed(100);
+  clickEntry(4);
+  pressLed(200);
+  key(Qt::Key_Z, Qt::ControlModifier);
+  key(Qt::Key_Z, Qt::ControlModifier);  // back in slot 0, as a click on it would go
+  EXPECT_EQ(list->selectedRow(), 0);
+  EXPECT_EQ(store.currentSlot(), 0);
+  EXPECT_FALSE(grid->grid()[100]);
+  key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(grid->grid()[100]);
+  key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);  // redo: to slot 4
+  EXPECT_EQ(list->selectedRow(), 4);
+  EXPECT_TRUE(grid->grid()[200]);
+
+  // Typing in an option box's text field, then Ctrl+Z there: the typing is undone.
+  auto* idle = control<QComboBox>("ComboBox2");
+  idle->lineEdit()->setFocus();
+  idle->lineEdit()->end(false);
+  QTest::keyClicks(idle->lineEdit(), QStringLiteral("xyz"));
+  QTest::keyClick(idle->lineEdit(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(idle->currentText(), QString::fromUtf8(model::kIdleDisplayModeEntries[0]));
+  EXPECT_TRUE(grid->grid()[200]);
+  EXPECT_EQ(list->selectedRow(), 4);
+  // Ctrl+Shift+Left selects a word there; it shifts no picture.
+  QTest::keyClick(idle->lineEdit(), Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(grid->grid()[200]);
+
+  list->setFocus();
+  key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(grid->grid()[208]);  // one column to the right
+  EXPECT_EQ(list->selectedRow(), 4);
+}
+
+TEST_F(Window, UnsavedWorkIsAskedAboutBeforeClosingOrOpening) {
+  const QString path = dir.filePath(QStringLiteral("kept.pct"));
+  // Nothing unsaved: no question.
+  dialogs->answers = {path};
+  key(Qt::Key_S, Qt::ControlModifier);
+  pressLed(5);
+  key(Qt::Key_Z, Qt::ControlModifier);  // back to the saved state
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(dialogs->saveQuestions, 0);
+  reopen();
+
+  pressLed(5);
+  // Cancel, and a cancelled save dialog, keep the window and the picture.
+  dialogs->saveAnswers = {SaveChanges::kCancel, SaveChanges::kSave};
+  dialogs->answers = {std::nullopt};
+  EXPECT_FALSE(form->close());
+  EXPECT_FALSE(form->close());
+  EXPECT_TRUE(form->isVisible());
+  // Nor does opening go on: no file dialog.
+  dialogs->offered.clear();
+  dialogs->saveAnswers = {SaveChanges::kCancel};
+  key(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs->offered.empty());
+  EXPECT_TRUE(grid->grid()[5]);
+  EXPECT_EQ(dialogs->saveQuestions, 3);
+
+  // "Сохранить" saves, then the window closes.
+  dialogs->saveAnswers = {SaveChanges::kSave};
+  dialogs->answers = {path};
+  EXPECT_TRUE(form->close());
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll().at(static_cast<qsizetype>(model::PanelByteOrder[5])), char(0xFF));
+  reopen();
+
+  // "Не сохранять" before opening: the file's set replaces the edits.
+  pressLed(6);
+  dialogs->saveAnswers = {SaveChanges::kDiscard};
+  dialogs->answers = {path};
+  key(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(grid->grid()[5]);
+  EXPECT_FALSE(grid->grid()[6]);
+  EXPECT_FALSE(control<QAction>("EditUndo")->isEnabled());  // a new history
+  EXPECT_EQ(dialogs->saveQuestions, 5);
+  // An option typed differently is unsaved too.
+  control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+  EXPECT_TRUE(form->hasUnsavedChanges());
+}
+
+TEST_F(Window, PasteHandsTheFocusBackToTheListAndOptionBoxesShowTheirStart) {
+  EXPECT_EQ(control<QComboBox>("ComboBox2")->lineEdit()->cursorPosition(), 0);
+  QTest::mouseClick(control("Button1"), Qt::LeftButton);
+  control("Button2")->setFocus();
+  key(Qt::Key_Space);
+  EXPECT_FALSE(control("Button2")->isEnabled());
+  EXPECT_TRUE(hasFocus("ListBox1"));
 }
 
 TEST(Shell, TitleComesFromTheExecutableName) {
