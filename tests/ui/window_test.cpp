@@ -464,11 +464,17 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
       EXPECT_TRUE(box->testOption(QFileDialog::DontConfirmOverwrite));
       EXPECT_TRUE(box->testOption(QFileDialog::HideNameFilterDetails));
       EXPECT_TRUE(box->defaultSuffix().isEmpty());
-      EXPECT_EQ(box->nameFilters().size(), 1);
       EXPECT_EQ(box->selectedFiles().value(0), offered);
-      // Qt shows a filter without its last parentheses when the details are hidden.
-      EXPECT_TRUE(box->nameFilters().value(0).startsWith(QString::fromUtf8(k.shown) + u' '));
+      // What the file-type box of Qt's own dialog (so named in its form) offers: the
+      // filter without its last parentheses, as the details are hidden.
+      QStringList shown;
+      if (const auto* types = box->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+          types && types->isVisibleTo(box)) {
+        for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+        EXPECT_EQ(types->currentIndex(), 0);
+      }
       box->reject();
+      EXPECT_EQ(shown, QStringList{QString::fromUtf8(k.shown)});
     });
     EXPECT_EQ(dialogs.askFileName(k.dialog, offered), std::nullopt);
     EXPECT_TRUE(seen);
