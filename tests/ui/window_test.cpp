@@ -20,6 +20,7 @@
 
 #include "model/display_options.hpp"
 #include "model/image_store.hpp"
+#include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/editor_window.hpp"
@@ -328,40 +329,14 @@ TEST_F(Window, ImportErrorGoesToTheErrorDisplayAndChangesNothing) {
   EXPECT_TRUE(grid->grid()[20]);
 }
 
-// A 44 x 8 white 24-bit picture with black at its top-left pixel.
-QByteArray blackTopLeftBmp() {
-  const int width = 44, height = 8, stride = width * 3;
-  QByteArray b;
-  const auto u16 = [&](int v) { b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF)); };
-  const auto u32 = [&](int v) {
-    u16(v & 0xFFFF);
-    u16(v >> 16 & 0xFFFF);
-  };
-  b.append("BM");
-  u32(54 + stride * height);
-  u32(0);
-  u32(54);
-  u32(40);
-  u32(width);
-  u32(height);
-  u16(1);
-  u16(24);
-  u32(0);
-  u32(stride * height);
-  u32(0);
-  u32(0);
-  u32(0);
-  u32(0);
-  for (int y = height - 1; y >= 0; --y)
-    for (int x = 0; x < width; ++x) b.append(QByteArray(3, x == 0 && y == 0 ? '\0' : char(0xFF)));
-  return b;
-}
-
 TEST_F(Window, ImportSetsTheGridAndKeepsThePreview) {
+  bmptest::Image picture(44, 8);
+  picture.at(0, 0) = bmptest::kBlack;
+  const std::vector<std::uint8_t> bytes = bmptest::writeBmp(picture, {});
   const QString path = dir.filePath(QStringLiteral("pic.bmp"));
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(blackTopLeftBmp());
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   f.close();
   pressLed(20);
   dialogs->answers = {path};
@@ -642,11 +617,17 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
       EXPECT_TRUE(box->testOption(QFileDialog::DontConfirmOverwrite));
       EXPECT_TRUE(box->testOption(QFileDialog::HideNameFilterDetails));
       EXPECT_TRUE(box->defaultSuffix().isEmpty());
-      EXPECT_EQ(box->nameFilters().size(), 1);
       EXPECT_EQ(box->selectedFiles().value(0), offered);
-      // Qt shows a filter without its last parentheses when the details are hidden.
-      EXPECT_TRUE(box->nameFilters().value(0).startsWith(QString::fromUtf8(k.shown) + u' '));
+      // What the file-type box of Qt's own dialog (so named in its form) offers: the
+      // filter without its last parentheses, as the details are hidden.
+      QStringList shown;
+      if (const auto* types = box->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+          types && types->isVisibleTo(box)) {
+        for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+        EXPECT_EQ(types->currentIndex(), 0);
+      }
       box->reject();
+      EXPECT_EQ(shown, QStringList{QString::fromUtf8(k.shown)});
     });
     EXPECT_EQ(dialogs.askFileName(k.dialog, offered), std::nullopt);
     EXPECT_TRUE(seen);
