@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Reading a Windows bitmap (BMP) file, but only the part the import uses: the
-// top-left 44 x 8 pixels. Plain C++; errors are values carrying the texts the
-// error display shows.
+// top-left 44 x 8 pixels, or for a sheet of pictures, bands of 44 x 8 further down.
+// Plain C++; errors are values carrying the texts the error display shows.
 namespace bmp {
 
 inline constexpr int kAreaWidth = 44;
@@ -20,7 +21,8 @@ struct Rgb {
 };
 
 // A decoded picture: its size and the colours of its import area, in display order
-// (y = 0 is the top row whatever the file's row order).
+// (y = 0 is the top row whatever the file's row order). For a band, the area holds the
+// band's rows instead, y = 0 being its top row.
 struct Picture {
   std::int32_t width = 0;
   std::int32_t height = 0;
@@ -43,5 +45,17 @@ struct LoadResult {
 LoadResult loadBitmapFile(const std::string& path);
 // The same decoder over bytes in memory (fuzzing, tests).
 LoadResult decodeBitmap(const std::uint8_t* data, std::size_t size);
+
+struct BandsResult {
+  std::optional<std::vector<Picture>> bands;  // set on success
+  std::string error;                          // set on failure, as for LoadResult
+  bool ok() const { return bands.has_value(); }
+};
+
+// `count` bands of 44 x 8, one under the other from row `top` (0 is the top row): band i
+// is what the import area would be if the picture began at row top + 8 i, with the same
+// colours, the same checks and the same errors as loadBitmapFile. Rows below the picture
+// are not present. The file is read once, the memory taken grows with `count` only.
+BandsResult loadBitmapBands(const std::string& path, std::uint32_t top, std::size_t count);
 
 }  // namespace bmp

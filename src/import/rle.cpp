@@ -4,31 +4,38 @@
 
 namespace bmp {
 
-RleDecoder::RleDecoder(bool nibbles, std::uint32_t width, std::uint32_t height)
+RleDecoder::RleDecoder(bool nibbles, std::uint32_t width, std::uint32_t height, std::uint32_t top,
+                       std::uint32_t rows)
     : nibbles_(nibbles),
       width_(width),
-      height_(height),
       areaWidth_(std::min<std::uint32_t>(width, kAreaWidth)),
-      firstAreaRow_(height > kAreaHeight ? height - kAreaHeight : 0) {}
+      areaRows_(top < height ? std::min(rows, height - top) : 0),
+      lastAreaRow_(top < height ? height - 1 - top : 0) {
+  const std::size_t pixels = std::size_t{areaRows_} * kAreaWidth;
+  area_.index.resize(pixels);
+  area_.present.resize(pixels);
+  if (areaRows_ == 0) state_ = State::kFinished;
+}
 
 void RleDecoder::put(std::uint32_t count, std::uint8_t value, bool alternate) {
-  if (row_ >= firstAreaRow_ && row_ < height_) {
-    const std::uint32_t y = height_ - 1 - row_;
+  // Below lastAreaRow_ by fewer than areaRows_: y counts the kept rows from the top.
+  if (row_ <= lastAreaRow_ && lastAreaRow_ - row_ < areaRows_) {
+    const std::size_t rowStart = std::size_t{lastAreaRow_ - row_} * kAreaWidth;
     const std::uint32_t end = std::min<std::uint64_t>(std::uint64_t{x_} + count, areaWidth_);
     for (std::uint32_t x = x_, i = 0; x < end; ++x, ++i) {
       std::uint8_t index = value;
       if (alternate) index = i % 2 == 0 ? value >> 4 : value & 0x0F;
-      area_.index[y * kAreaWidth + x] = index;
-      area_.present[y * kAreaWidth + x] = true;
+      area_.index[rowStart + x] = index;
+      area_.present[rowStart + x] = true;
     }
   }
   x_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{x_} + count, width_));
 }
 
 void RleDecoder::endOperation() {
-  const bool passedTop = row_ >= height_;
-  const bool passedArea = row_ == height_ - 1 && x_ >= areaWidth_;
-  state_ = passedTop || passedArea ? State::kFinished : State::kCount;
+  const bool passedRows = row_ > lastAreaRow_;
+  const bool passedArea = row_ == lastAreaRow_ && x_ >= areaWidth_;
+  state_ = passedRows || passedArea ? State::kFinished : State::kCount;
 }
 
 std::size_t RleDecoder::feed(std::span<const std::uint8_t> bytes) {
