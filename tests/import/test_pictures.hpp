@@ -20,6 +20,9 @@ Image randomImage(int width, int height, int colours, std::uint32_t seed);
 // The picture's import area as the decoder must report it.
 bmp::Picture expectedPicture(const Image& image);
 
+// The band of 44 x 8 whose top row is `top`, pixels below the image not present.
+bmp::Picture expectedBand(const Image& image, int top);
+
 // LED n lit exactly where the image has a black pixel at x = n div 8, y = 7 - n mod 8.
 model::LedGrid expectedLeds(const Image& image);
 
