@@ -1,7 +1,8 @@
 // The import against QImage on the same files. Uncompressed pictures cost the import the
 // same whatever their size, as it reads only the rows and columns of the 44 x 8 corner;
 // RLE is streamed through a fixed buffer. QImage decodes everything. Qt's allocation
-// limit (128 MB) is lifted so that it loads the 1 GiB picture at all.
+// limit (128 MB) is lifted so that it loads the 1 GiB picture at all. The sheets of 44 x
+// 528 are read as `pct import` reads them: all 66 bands of 44 x 8 in one pass.
 //
 // The files are written to the system's temporary folder when the program starts (the
 // 1 GiB one as a sparse file) and removed when it ends. Each benchmark also reports how
@@ -66,6 +67,12 @@ Bytes headers(std::uint32_t width, std::uint32_t height, int bits, std::uint32_t
   return out;
 }
 
+void writeFile(const fs::path& path, const Bytes& file) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
 // 32 bits, bottom-up: white with a black diagonal from the top-left corner. A sparse file
 // holds only its top eight rows; the rest is a hole that reads as black.
 void write32(const fs::path& path, std::uint32_t width, std::uint32_t height, bool sparse) {
@@ -100,14 +107,53 @@ void writeRle8(const fs::path& path, std::uint32_t side) {
   data.insert(data.end(), {0, 1});
   Bytes file = headers(side, side, 8, 1, 256, data.size());
   file.insert(file.end(), data.begin(), data.end());
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  writeFile(path, file);
+}
+
+// A sheet of 44 x 528, bottom-up, white with a pattern of black that differs in every band.
+constexpr std::uint32_t kSheetWidth = 44;
+constexpr std::uint32_t kSheetHeight = 528;
+constexpr std::size_t kSheetBands = kSheetHeight / 8;
+
+bool sheetBlack(std::uint32_t x, std::uint32_t y) { return (x * 7 + y * 3) % 11 < 4; }
+
+void writeSheet24(const fs::path& path) {
+  const std::uint32_t stride = (kSheetWidth * 3 + 3) / 4 * 4;
+  Bytes file = headers(kSheetWidth, kSheetHeight, 24, 0, 0, std::uint64_t{stride} * kSheetHeight);
+  for (std::uint32_t stored = 0; stored < kSheetHeight; ++stored) {
+    Bytes row(stride, 0);
+    for (std::uint32_t x = 0; x < kSheetWidth; ++x) {
+      if (!sheetBlack(x, kSheetHeight - 1 - stored)) std::fill_n(&row[x * 3], 3, 0xFF);
+    }
+    file.insert(file.end(), row.begin(), row.end());
+  }
+  writeFile(path, file);
+}
+
+// RLE8, a run for each stretch of one colour: index 0 is black, 255 white.
+void writeSheetRle8(const fs::path& path) {
+  Bytes data;
+  for (std::uint32_t stored = 0; stored < kSheetHeight; ++stored) {
+    const std::uint32_t y = kSheetHeight - 1 - stored;
+    for (std::uint32_t x = 0; x < kSheetWidth;) {
+      std::uint32_t run = 1;
+      while (x + run < kSheetWidth && sheetBlack(x + run, y) == sheetBlack(x, y)) ++run;
+      data.push_back(static_cast<std::uint8_t>(run));
+      data.push_back(sheetBlack(x, y) ? 0 : 255);
+      x += run;
+    }
+    data.insert(data.end(), {0, 0});
+  }
+  data.insert(data.end(), {0, 1});
+  Bytes file = headers(kSheetWidth, kSheetHeight, 8, 1, 256, data.size());
+  file.insert(file.end(), data.begin(), data.end());
+  writeFile(path, file);
 }
 
 struct BenchFile {
   std::string label;
   fs::path path;
+  std::size_t bands;  // 0: the import area alone, as the editor imports a picture
 };
 
 // The test files, removed again when this goes away.
@@ -118,6 +164,8 @@ class BenchFiles {
     add("32bit_2000x2000", [](const fs::path& p) { write32(p, 2000, 2000, false); });
     add("32bit_16384x16384", [](const fs::path& p) { write32(p, 16384, 16384, true); });
     add("rle8_8000x8000", [](const fs::path& p) { writeRle8(p, 8000); });
+    add("sheet_rgb24_44x528", writeSheet24, kSheetBands);
+    add("sheet_rle8_44x528", writeSheetRle8, kSheetBands);
   }
   ~BenchFiles() {
     for (const BenchFile& file : files_) {
@@ -131,11 +179,13 @@ class BenchFiles {
   const std::vector<BenchFile>& files() const { return files_; }
 
  private:
-  void add(const std::string& label, const std::function<void(const fs::path&)>& write) {
+  void add(const std::string& label, const std::function<void(const fs::path&)>& write,
+           std::size_t bands = 0) {
     const fs::path path =
         fs::temp_directory_path() /
         ("zeda-import-bench-" + std::to_string(::getpid()) + "-" + label + ".bmp");
-    files_.push_back({label, path});  // listed before writing, so a failed write is removed too
+    files_.push_back(
+        {label, path, bands});  // listed before writing, so a failed write is removed too
     write(path);
   }
 
@@ -184,6 +234,12 @@ bool importLoad(const std::string& path) {
   return result.ok();
 }
 
+bool importBands(const std::string& path, std::size_t bands) {
+  bmp::BandsResult result = bmp::loadBitmapBands(path, 0, bands);
+  benchmark::DoNotOptimize(result);
+  return result.ok();
+}
+
 bool qimageLoad(const QString& path) {
   QImage image;
   const bool ok = image.load(path, "BMP");
@@ -214,7 +270,10 @@ void registerLoad(const std::string& name, double growth, Load load) {
 void registerPair(const BenchFile& file, double baseline) {
   const std::string path = file.path.string();
   const QString qpath = QString::fromStdString(path);
-  const auto import = [path] { return importLoad(path); };
+  const std::size_t bands = file.bands;
+  const auto import = [path, bands] {
+    return bands == 0 ? importLoad(path) : importBands(path, bands);
+  };
   const auto qimage = [qpath] { return qimageLoad(qpath); };
   const auto growth = [baseline](double measured) {
     return measured < 0 ? measured : std::max(0.0, measured - baseline);
