@@ -1,6 +1,7 @@
 #include "import/area_reader.hpp"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "import/little_endian.hpp"
@@ -10,9 +11,11 @@ namespace bmp {
 
 namespace {
 
-// Large enough that streaming a big RLE file, or reading the rows of many bands, costs
-// few reads; small enough not to matter.
-constexpr std::size_t kChunkBytes = 64 * 1024;
+// Large enough that streaming a big RLE file costs few reads, small enough not to matter.
+constexpr std::size_t kRleChunkBytes = 64 * 1024;
+// Narrow plain rows are read this much at a time: the rows of a sheet of 44 x 528 in a
+// few reads, through a buffer small enough for the stack.
+constexpr std::size_t kPlainChunkBytes = 16 * 1024;
 
 std::uint8_t indexAt(const std::uint8_t* row, std::uint32_t x, std::uint32_t bitsPerPixel) {
   const std::uint32_t bit = x * bitsPerPixel;  // the leftmost pixel sits in the high bits
@@ -43,13 +46,13 @@ void readPlainBands(ByteSource& source, const BitmapHeader& header, std::uint32_
   // Where at least half of each stored row is the bands' columns, neighbouring rows are
   // read together, padding and all: a narrow picture such as a sheet of bands then costs
   // a few reads rather than one a row. Wider rows are read a piece at a time, so that a
-  // huge picture costs only the bands' columns. rowBytes <= 176, so such a stride is far
-  // below kChunkBytes.
+  // huge picture costs only the bands' columns. rowBytes <= 176, so either fits `bytes`
+  // (uninitialised: only what a read fills is looked at).
+  std::array<std::uint8_t, kPlainChunkBytes> bytes;
   const std::uint32_t rowsPerRead =
       stride <= 2 * rowBytes
-          ? static_cast<std::uint32_t>(std::min<std::uint64_t>(kChunkBytes / stride, rows))
+          ? static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes.size() / stride, rows))
           : 1;
-  std::vector<std::uint8_t> bytes((rowsPerRead - 1) * stride + rowBytes);
 
   for (std::uint32_t first = 0; first < rows; first += rowsPerRead) {
     const std::uint32_t count = std::min(rowsPerRead, rows - first);
@@ -87,7 +90,7 @@ void readRleBands(ByteSource& source, const BitmapHeader& header, std::uint32_t 
   RleDecoder decoder(header.encoding == Encoding::kRle4, header.width, header.height, top,
                      rowsInPicture(header, top, bands.size()));
   const std::uint64_t dataBytes = source.size() - header.pixelOffset;
-  std::vector<std::uint8_t> chunk(std::min<std::uint64_t>(dataBytes, kChunkBytes));
+  std::vector<std::uint8_t> chunk(std::min<std::uint64_t>(dataBytes, kRleChunkBytes));
   for (std::uint64_t offset = header.pixelOffset; !decoder.finished();) {
     const std::size_t got = source.readAt(offset, chunk);
     if (got == 0) break;

@@ -9,24 +9,24 @@ RleDecoder::RleDecoder(bool nibbles, std::uint32_t width, std::uint32_t height, 
     : nibbles_(nibbles),
       width_(width),
       areaWidth_(std::min<std::uint32_t>(width, kAreaWidth)),
-      areaRows_(top < height ? std::min(rows, height - top) : 0),
-      lastAreaRow_(top < height ? height - 1 - top : 0) {
-  const std::size_t pixels = std::size_t{areaRows_} * kAreaWidth;
+      lastAreaRow_(top < height ? height - 1 - top : 0),
+      // With no row kept, one above lastAreaRow_: nothing lies between them.
+      firstAreaRow_(lastAreaRow_ + 1 - (top < height ? std::min(rows, height - top) : 0)) {
+  const std::size_t pixels = std::size_t{lastAreaRow_ + 1 - firstAreaRow_} * kAreaWidth;
   area_.index.resize(pixels);
   area_.present.resize(pixels);
-  if (areaRows_ == 0) state_ = State::kFinished;
+  if (pixels == 0) state_ = State::kFinished;
 }
 
 void RleDecoder::put(std::uint32_t count, std::uint8_t value, bool alternate) {
-  // Below lastAreaRow_ by fewer than areaRows_: y counts the kept rows from the top.
-  if (row_ <= lastAreaRow_ && lastAreaRow_ - row_ < areaRows_) {
-    const std::size_t rowStart = std::size_t{lastAreaRow_ - row_} * kAreaWidth;
+  if (row_ >= firstAreaRow_ && row_ <= lastAreaRow_) {
+    const std::size_t y = lastAreaRow_ - row_;  // counted from the top kept row
     const std::uint32_t end = std::min<std::uint64_t>(std::uint64_t{x_} + count, areaWidth_);
     for (std::uint32_t x = x_, i = 0; x < end; ++x, ++i) {
       std::uint8_t index = value;
       if (alternate) index = i % 2 == 0 ? value >> 4 : value & 0x0F;
-      area_.index[rowStart + x] = index;
-      area_.present[rowStart + x] = true;
+      area_.index[y * kAreaWidth + x] = index;
+      area_.present[y * kAreaWidth + x] = true;
     }
   }
   x_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{x_} + count, width_));

@@ -63,10 +63,11 @@ class RleDecoder {
   const bool nibbles_;
   const std::uint32_t width_;
   const std::uint32_t areaWidth_;  // min(width, kAreaWidth)
-  const std::uint32_t areaRows_;   // the rows kept, 0 when the rows asked lie below the picture
-  // The stored row of the top kept row: the kept rows are it and the areaRows_ - 1 below.
-  // Below height < 2^31, so adding 256 cannot overflow.
+  // The kept rows are the stored rows from firstAreaRow_ up to lastAreaRow_, the top one
+  // last; none when the rows asked lie below the picture. Both are at most height < 2^31,
+  // so adding 256 cannot overflow.
   const std::uint32_t lastAreaRow_;
+  const std::uint32_t firstAreaRow_;
 
   State state_ = State::kCount;
   std::uint32_t x_ = 0;  // never beyond width_: pixels past the row's end are dropped
