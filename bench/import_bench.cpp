@@ -1,7 +1,8 @@
 // The import against QImage on the same files. Uncompressed pictures cost the import the
 // same whatever their size, as it reads only the rows and columns of the 44 x 8 corner;
 // RLE is streamed through a fixed buffer. QImage decodes everything. Qt's allocation
-// limit (128 MB) is lifted so that it loads the 1 GiB picture at all.
+// limit (128 MB) is lifted so that it loads the 1 GiB picture at all. The sheets of 44 x
+// 528 are read as `pct import` reads them: all 66 bands of 44 x 8 in one pass.
 //
 // The files are written to the system's temporary folder when the program starts (the
 // 1 GiB one as a sparse file) and removed when it ends. Each benchmark also reports how
@@ -30,6 +31,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+
+void writeFile(const fs::path& path, const Bytes& file) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
 
 // 32 bits, bottom-up: white with a black diagonal from the top-left corner. A sparse file
 // holds only its top eight rows; the rest is a hole that reads as black.
@@ -70,14 +77,41 @@ void writeRle8(const fs::path& path, int side) {
   data.insert(data.end(), {0, 1});
   Bytes file = bmptest::headerBytes(side, side, format, data.size());
   file.insert(file.end(), data.begin(), data.end());
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  writeFile(path, file);
+}
+
+// A sheet of 44 x 528, bottom-up, white with a pattern of black that differs in every band.
+constexpr std::uint32_t kSheetWidth = 44;
+constexpr std::uint32_t kSheetHeight = 528;
+constexpr std::size_t kSheetBands = kSheetHeight / 8;
+
+bool sheetBlack(std::uint32_t x, std::uint32_t y) { return (x * 7 + y * 3) % 11 < 4; }
+
+bmptest::Image sheetImage() {
+  bmptest::Image sheet(kSheetWidth, kSheetHeight);
+  for (std::uint32_t y = 0; y < kSheetHeight; ++y) {
+    for (std::uint32_t x = 0; x < kSheetWidth; ++x) {
+      if (sheetBlack(x, y)) sheet.at(static_cast<int>(x), static_cast<int>(y)) = bmptest::kBlack;
+    }
+  }
+  return sheet;
+}
+
+void writeSheet24(const fs::path& path) {
+  writeFile(path, bmptest::writeBmp(sheetImage(), {.bitsPerPixel = 24}));
+}
+
+// RLE8, a run for each stretch of one colour.
+void writeSheetRle8(const fs::path& path) {
+  writeFile(path, bmptest::writeBmp(sheetImage(), {.bitsPerPixel = 8,
+                                                    .compression = bmptest::Compression::kRle8,
+                                                    .palette = {bmptest::kBlack, bmptest::kWhite}}));
 }
 
 struct BenchFile {
   std::string label;
   fs::path path;
+  std::size_t bands;  // 0: the import area alone, as the editor imports a picture
 };
 
 // The test files, removed again when this goes away.
@@ -88,6 +122,8 @@ class BenchFiles {
     add("32bit_2000x2000", [](const fs::path& p) { write32(p, 2000, 2000, false); });
     add("32bit_16384x16384", [](const fs::path& p) { write32(p, 16384, 16384, true); });
     add("rle8_8000x8000", [](const fs::path& p) { writeRle8(p, 8000); });
+    add("sheet_rgb24_44x528", writeSheet24, kSheetBands);
+    add("sheet_rle8_44x528", writeSheetRle8, kSheetBands);
   }
   ~BenchFiles() {
     for (const BenchFile& file : files_) {
@@ -101,11 +137,13 @@ class BenchFiles {
   const std::vector<BenchFile>& files() const { return files_; }
 
  private:
-  void add(const std::string& label, const std::function<void(const fs::path&)>& write) {
+  void add(const std::string& label, const std::function<void(const fs::path&)>& write,
+           std::size_t bands = 0) {
     const fs::path path =
         fs::temp_directory_path() /
         ("zeda-import-bench-" + std::to_string(::getpid()) + "-" + label + ".bmp");
-    files_.push_back({label, path});  // listed before writing, so a failed write is removed too
+    files_.push_back(
+        {label, path, bands});  // listed before writing, so a failed write is removed too
     write(path);
   }
 
@@ -154,6 +192,12 @@ bool importLoad(const std::string& path) {
   return result.ok();
 }
 
+bool importBands(const std::string& path, std::size_t bands) {
+  bmp::BandsResult result = bmp::loadBitmapBands(path, 0, bands);
+  benchmark::DoNotOptimize(result);
+  return result.ok();
+}
+
 bool qimageLoad(const QString& path) {
   QImage image;
   const bool ok = image.load(path, "BMP");
@@ -184,7 +228,10 @@ void registerLoad(const std::string& name, double growth, Load load) {
 void registerPair(const BenchFile& file, double baseline) {
   const std::string path = file.path.string();
   const QString qpath = QString::fromStdString(path);
-  const auto import = [path] { return importLoad(path); };
+  const std::size_t bands = file.bands;
+  const auto import = [path, bands] {
+    return bands == 0 ? importLoad(path) : importBands(path, bands);
+  };
   const auto qimage = [qpath] { return qimageLoad(qpath); };
   const auto growth = [baseline](double measured) {
     return measured < 0 ? measured : std::max(0.0, measured - baseline);

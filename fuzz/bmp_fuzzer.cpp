@@ -9,10 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const bmp::LoadResult result = bmp::decodeBitmap(data, size);
-  // A result is either a picture or an error text, never both or neither.
-  if (result.ok() == !result.error.empty()) std::abort();
+  // Bytes in memory can be truncated or invalid, never unopenable.
+  if (!result.ok() && result.error().kind == bmp::LoadErrorKind::kCannotOpen) std::abort();
   if (result.ok()) {
-    const bmp::Picture& picture = *result.picture;
+    const bmp::Picture& picture = *result;
     if (picture.width < 0 || picture.height < 0) std::abort();
     for (int y = 0; y < bmp::kAreaHeight; ++y) {
       for (int x = 0; x < bmp::kAreaWidth; ++x) {

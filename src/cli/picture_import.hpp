@@ -13,4 +13,7 @@ namespace cli {
 // A BMP goes through the editor's decoder and carries its error texts.
 Result<model::LedGrid> importPicture(const QString& path, ImageKind kind);
 
+// What pct says of a BMP the decoder refused.
+QString bitmapErrorText(const bmp::LoadError& error);
+
 }  // namespace cli

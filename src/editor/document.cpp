@@ -25,6 +25,18 @@ QString fileErrorText(const pctfile::FileError& error) {
   return {};
 }
 
+QString bitmapErrorText(const bmp::LoadError& error, const QString& path) {
+  switch (error.kind) {
+    case bmp::LoadErrorKind::kCannotOpen:
+      return QStringLiteral("Cannot open file ") + path;
+    case bmp::LoadErrorKind::kTruncated:
+      return QStringLiteral("Stream read error");
+    case bmp::LoadErrorKind::kInvalid:
+      return QStringLiteral("Bitmap image is not valid");
+  }
+  return {};
+}
+
 pctfile::WriteResult saveImageSet(const QString& path, model::ImageStore& store, int rateIndex,
                                   int idleIndex) {
   return pctfile::writeImageSetFile(path, [&] {
@@ -45,9 +57,9 @@ model::Result<DisplayModeIndexes, pctfile::FileError> openImageSet(const QString
 
 model::Result<bmp::Picture, QString> importBitmap(const QString& path, model::ImageStore& store) {
   bmp::LoadResult loaded = bmp::loadBitmapFile(QFile::encodeName(path).toStdString());
-  if (!loaded.ok()) return QString::fromStdString(loaded.error);
-  store.setGrid(bmp::ledStates(*loaded.picture));
-  return std::move(*loaded.picture);
+  if (!loaded) return bitmapErrorText(loaded.error(), path);
+  store.setGrid(bmp::ledStates(*loaded));
+  return std::move(loaded).value();
 }
 
 }  // namespace editor

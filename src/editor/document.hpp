@@ -17,6 +17,9 @@ inline const QString kImportedText = QStringLiteral("Изображение им
 
 // The window's text for a failed save or open.
 QString fileErrorText(const pctfile::FileError& error);
+// The error display's text for a picture that could not be imported: the words users of
+// the earlier Windows editor know.
+QString bitmapErrorText(const bmp::LoadError& error, const QString& path);
 
 // Stores the grid into the current slot and the option boxes' indexes (0, 1 or -1)
 // into the set, then writes it. A target that cannot be opened for writing fails

@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "import/errors.hpp"
+#include "model/result.hpp"
+#include <vector>
 
 // Reading a Windows bitmap (BMP) file, but only the part the import uses: the
-// top-left 44 x 8 pixels. Plain C++; errors are values carrying the texts the
-// error display shows.
+// top-left 44 x 8 pixels, or for a sheet of pictures, bands of 44 x 8 further down.
+// Plain C++; errors are values carrying the texts the error display shows.
 namespace bmp {
 
 inline constexpr int kAreaWidth = 44;
@@ -20,7 +25,8 @@ struct Rgb {
 };
 
 // A decoded picture: its size and the colours of its import area, in display order
-// (y = 0 is the top row whatever the file's row order).
+// (y = 0 is the top row whatever the file's row order). For a band, the area holds the
+// band's rows instead, y = 0 being its top row.
 struct Picture {
   std::int32_t width = 0;
   std::int32_t height = 0;
@@ -33,15 +39,19 @@ struct Picture {
   Rgb at(int x, int y) const { return area[y * kAreaWidth + x]; }
 };
 
-struct LoadResult {
-  std::optional<Picture> picture;  // set on success
-  std::string error;               // set on failure, e.g. "Stream read error"
-  bool ok() const { return picture.has_value(); }
-};
+using LoadResult = model::Result<Picture, LoadError>;
 
 // The file is opened read-only and closed on every path.
 LoadResult loadBitmapFile(const std::string& path);
 // The same decoder over bytes in memory (fuzzing, tests).
 LoadResult decodeBitmap(const std::uint8_t* data, std::size_t size);
+
+using BandsResult = model::Result<std::vector<Picture>, LoadError>;
+
+// `count` bands of 44 x 8, one under the other from row `top` (0 is the top row): band i
+// is what the import area would be if the picture began at row top + 8 i, with the same
+// colours, the same checks and the same errors as loadBitmapFile. Rows below the picture
+// are not present. The file is read once, the memory taken grows with `count` only.
+BandsResult loadBitmapBands(const std::string& path, std::uint32_t top, std::size_t count);
 
 }  // namespace bmp

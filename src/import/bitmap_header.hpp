@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <variant>
 
 #include "import/bitmap.hpp"
 #include "import/byte_source.hpp"
 #include "import/channel_masks.hpp"
 #include "import/errors.hpp"
+#include "model/result.hpp"
 
 // Everything in front of the pixels, checked in one place: after readBitmapHeader
 // succeeds, every offset and size in the header is known to be in range, so the pixel
@@ -55,6 +55,6 @@ struct BitmapHeader {
 
 // Reads the file header, the information header, the colour masks and the colour table
 // of a source that holds at least one byte.
-std::variant<BitmapHeader, Failure> readBitmapHeader(ByteSource& source);
+model::Result<BitmapHeader, LoadErrorKind> readBitmapHeader(ByteSource& source);
 
 }  // namespace bmp

@@ -26,12 +26,18 @@ std::size_t MemorySource::readAt(std::uint64_t offset, std::span<std::uint8_t> o
   return count;
 }
 
-std::optional<FileSource> FileSource::open(const std::string& path) {
+std::optional<FileSource> FileSource::open(const std::string& path, int* systemError) {
+  int unused = 0;
+  int& error = systemError ? *systemError : unused;
   // O_NONBLOCK keeps a FIFO from blocking the open; it changes nothing for regular files.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = 0;
     ::close(fd);
     return std::nullopt;
   }

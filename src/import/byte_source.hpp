@@ -43,9 +43,11 @@ class MemorySource final : public ByteSource {
 // whichever way the decoder leaves.
 class FileSource final : public ByteSource {
  public:
+  // `systemError` (if given) takes the system's error number, or 0 for a file that is not
+  // regular.
   // Nothing when the file cannot be opened for reading or is not a regular file (a
   // directory, a pipe or a device has no picture in it).
-  static std::optional<FileSource> open(const std::string& path);
+  static std::optional<FileSource> open(const std::string& path, int* systemError = nullptr);
 
   FileSource(FileSource&& other) noexcept;
   FileSource& operator=(FileSource&&) = delete;

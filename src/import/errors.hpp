@@ -1,32 +1,28 @@
 #pragma once
 
-#include <string>
+#include <ostream>
 
-// The ways a load can fail, as values. The texts are what the error display shows; they
-// are the words users of the earlier Windows editor know, so they stay exactly as they are.
+// The ways a load can fail, as values. The front ends turn them into texts.
 namespace bmp {
 
-enum class Failure {
-  kTruncated,  // the file ends inside the headers, the masks or the colour table
-  kInvalid,    // the file is not a bitmap the decoder can turn into a picture
+enum class LoadErrorKind {
+  kCannotOpen,  // missing, unreadable, or not a regular file
+  kTruncated,   // the file ends inside the headers, the masks or the colour table
+  kInvalid,     // the file is not a bitmap the decoder can turn into a picture
 };
 
-inline constexpr char kStreamReadError[] = "Stream read error";
-inline constexpr char kBitmapNotValid[] = "Bitmap image is not valid";
+struct LoadError {
+  LoadErrorKind kind;
+  // kCannotOpen: the system's error number, or 0 for something that is not a regular
+  // file (a folder, a pipe, a device).
+  int systemError = 0;
+  friend bool operator==(const LoadError&, const LoadError&) = default;
+};
 
-inline std::string failureText(Failure failure) {
-  switch (failure) {
-    case Failure::kTruncated:
-      return kStreamReadError;
-    case Failure::kInvalid:
-      return kBitmapNotValid;
-  }
-  return kBitmapNotValid;
-}
-
-// "Cannot open file %s", with the name exactly as the caller gave it.
-inline std::string cannotOpenFileText(const std::string& path) {
-  return "Cannot open file " + path;
+// For test and fuzzing diagnostics, not for users.
+inline std::ostream& operator<<(std::ostream& out, const LoadError& error) {
+  constexpr const char* kNames[] = {"cannot open", "truncated", "invalid"};
+  return out << kNames[static_cast<int>(error.kind)] << " (" << error.systemError << ")";
 }
 
 }  // namespace bmp

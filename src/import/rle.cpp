@@ -4,16 +4,23 @@
 
 namespace bmp {
 
-RleDecoder::RleDecoder(bool nibbles, std::uint32_t width, std::uint32_t height)
+RleDecoder::RleDecoder(bool nibbles, std::uint32_t width, std::uint32_t height, std::uint32_t top,
+                       std::uint32_t rows)
     : nibbles_(nibbles),
       width_(width),
-      height_(height),
       areaWidth_(std::min<std::uint32_t>(width, kAreaWidth)),
-      firstAreaRow_(height > kAreaHeight ? height - kAreaHeight : 0) {}
+      lastAreaRow_(top < height ? height - 1 - top : 0),
+      // With no row kept, one above lastAreaRow_: nothing lies between them.
+      firstAreaRow_(lastAreaRow_ + 1 - (top < height ? std::min(rows, height - top) : 0)) {
+  const std::size_t pixels = std::size_t{lastAreaRow_ + 1 - firstAreaRow_} * kAreaWidth;
+  area_.index.resize(pixels);
+  area_.present.resize(pixels);
+  if (pixels == 0) state_ = State::kFinished;
+}
 
 void RleDecoder::put(std::uint32_t count, std::uint8_t value, bool alternate) {
-  if (row_ >= firstAreaRow_ && row_ < height_) {
-    const std::uint32_t y = height_ - 1 - row_;
+  if (row_ >= firstAreaRow_ && row_ <= lastAreaRow_) {
+    const std::size_t y = lastAreaRow_ - row_;  // counted from the top kept row
     const std::uint32_t end = std::min<std::uint64_t>(std::uint64_t{x_} + count, areaWidth_);
     for (std::uint32_t x = x_, i = 0; x < end; ++x, ++i) {
       std::uint8_t index = value;
@@ -26,9 +33,9 @@ void RleDecoder::put(std::uint32_t count, std::uint8_t value, bool alternate) {
 }
 
 void RleDecoder::endOperation() {
-  const bool passedTop = row_ >= height_;
-  const bool passedArea = row_ == height_ - 1 && x_ >= areaWidth_;
-  state_ = passedTop || passedArea ? State::kFinished : State::kCount;
+  const bool passedRows = row_ > lastAreaRow_;
+  const bool passedArea = row_ == lastAreaRow_ && x_ >= areaWidth_;
+  state_ = passedRows || passedArea ? State::kFinished : State::kCount;
 }
 
 std::size_t RleDecoder::feed(std::span<const std::uint8_t> bytes) {

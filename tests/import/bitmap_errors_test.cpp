@@ -2,6 +2,8 @@
 // empty picture.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -52,7 +54,7 @@ Bytes patched(Bytes bytes, std::size_t offset, std::uint32_t value, int size = 4
 struct BadFile {
   std::string name;
   Bytes bytes;
-  std::string error;
+  bmp::LoadErrorKind error;
 };
 
 // Test names and failure messages show the case's name, not its bytes.
@@ -60,15 +62,15 @@ void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
 
 class BadBitmap : public testing::TestWithParam<BadFile> {};
 
-TEST_P(BadBitmap, FailsWithItsText) {
+TEST_P(BadBitmap, FailsWithItsKind) {
   const BadFile& bad = GetParam();
   const bmp::LoadResult result = bmp::decodeBitmap(bad.bytes.data(), bad.bytes.size());
-  EXPECT_FALSE(result.ok());
-  EXPECT_EQ(result.error, bad.error);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), bmp::LoadError{bad.error});
 }
 
-const std::string kRead = bmp::kStreamReadError;
-const std::string kInvalid = bmp::kBitmapNotValid;
+constexpr bmp::LoadErrorKind kRead = bmp::LoadErrorKind::kTruncated;
+constexpr bmp::LoadErrorKind kInvalid = bmp::LoadErrorKind::kInvalid;
 
 INSTANTIATE_TEST_SUITE_P(
     Truncated, BadBitmap,
@@ -123,28 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return info.param.name; });
 
-TEST(LoadFile, NamesTheFileItCannotOpen) {
+TEST(LoadFile, SaysWhyItCannotOpenAFile) {
   const std::string missing = (std::filesystem::path(testing::TempDir()) / "no such.bmp").string();
-  EXPECT_EQ(bmp::loadBitmapFile(missing).error, "Cannot open file " + missing);
+  EXPECT_EQ(bmp::loadBitmapFile(missing).error(),
+            (bmp::LoadError{bmp::LoadErrorKind::kCannotOpen, ENOENT}));
   const std::string folder = testing::TempDir();
-  EXPECT_EQ(bmp::loadBitmapFile(folder).error, "Cannot open file " + folder);
+  EXPECT_EQ(bmp::loadBitmapFile(folder).error(), bmp::LoadError{bmp::LoadErrorKind::kCannotOpen});
 }
 
 TEST(LoadFile, ReportsTheSameErrorsAsTheDecoder) {
   const TempFile cut("cut.bmp", firstBytes(file(), 5));
-  EXPECT_EQ(bmp::loadBitmapFile(cut.path()).error, kRead);
+  EXPECT_EQ(bmp::loadBitmapFile(cut.path()).error(), bmp::LoadError{kRead});
   const TempFile text("text.bmp", Bytes(20, 'x'));
-  EXPECT_EQ(bmp::loadBitmapFile(text.path()).error, kInvalid);
+  EXPECT_EQ(bmp::loadBitmapFile(text.path()).error(), bmp::LoadError{kInvalid});
 }
 
 TEST(LoadFile, EmptyFileIsAnEmptyPicture) {
   const TempFile empty("empty.bmp", {});
   const bmp::LoadResult result = bmp::loadBitmapFile(empty.path());
-  ASSERT_TRUE(result.ok()) << result.error;
-  EXPECT_EQ(result.picture->width, 0);
-  EXPECT_EQ(result.picture->height, 0);
-  EXPECT_EQ(result.picture->present, bmp::Picture{}.present);
-  EXPECT_EQ(bmp::ledStates(*result.picture), model::LedGrid{});
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->width, 0);
+  EXPECT_EQ(result->height, 0);
+  EXPECT_EQ(result->present, bmp::Picture{}.present);
+  EXPECT_EQ(bmp::ledStates(*result), model::LedGrid{});
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ const Format kRle8{
 
 bmp::Picture decoded(const Bytes& bytes) {
   const bmp::LoadResult result = bmp::decodeBitmap(bytes.data(), bytes.size());
-  EXPECT_TRUE(result.ok()) << result.error;
-  return result.ok() ? *result.picture : bmp::Picture{};
+  EXPECT_TRUE(result.ok()) << result.error();
+  return result.ok() ? *result : bmp::Picture{};
 }
 
 // Moves the pixels `gap` bytes further on, filling the gap with bytes that would read
@@ -150,9 +150,9 @@ TEST(BoundedReads, AGigabytePictureCostsOnlyItsCorner) {
   // 16384 x 16384 at 32 bits, bottom-up: the area's rows are the last 8 of 1 GiB.
   HugeSource source(headerOf({.bitsPerPixel = 32}, 16384, 16384), 54 + (std::uint64_t{1} << 30));
   const bmp::LoadResult result = bmp::decodeBitmap(source);
-  ASSERT_TRUE(result.ok()) << result.error;
-  EXPECT_EQ(result.picture->width, 16384);
-  EXPECT_EQ(bmp::ledStates(*result.picture), [] {
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->width, 16384);
+  EXPECT_EQ(bmp::ledStates(*result), [] {
     model::LedGrid all;
     all.fill(true);
     return all;
@@ -167,7 +167,7 @@ TEST(BoundedReads, ColourCountsAndSizesInTheHeaderAreNotTrusted) {
   putU32(header, kColoursUsedField, 0xFFFFFFFF);
   HugeSource source(header, 0xFFFF'FFFFu);
   const bmp::LoadResult result = bmp::decodeBitmap(source);
-  ASSERT_TRUE(result.ok()) << result.error;
+  ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_LT(source.bytesRead, 2048u);
 }
 

@@ -80,13 +80,13 @@ TEST_P(BitmapVariant, DecodesTheTopLeftCornerAndItsBlackPixels) {
 
   const bmp::LoadResult result = bmp::decodeBitmap(file.data(), file.size());
 
-  ASSERT_TRUE(result.ok()) << result.error;
+  ASSERT_TRUE(result.ok()) << result.error();
   const bmp::Picture expected = expectedPicture(image);
-  EXPECT_EQ(result.picture->width, 53);
-  EXPECT_EQ(result.picture->height, 13);
-  EXPECT_EQ(result.picture->present, expected.present);
-  EXPECT_EQ(result.picture->area, expected.area);
-  EXPECT_EQ(bmp::ledStates(*result.picture), expectedLeds(image));
+  EXPECT_EQ(result->width, 53);
+  EXPECT_EQ(result->height, 13);
+  EXPECT_EQ(result->present, expected.present);
+  EXPECT_EQ(result->area, expected.area);
+  EXPECT_EQ(bmp::ledStates(*result), expectedLeds(image));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFormats, BitmapVariant, testing::ValuesIn(withRowOrders(variants())),

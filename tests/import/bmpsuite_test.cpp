@@ -65,8 +65,11 @@ std::string maskOf(const bmp::Picture& picture) {
 }
 
 std::string describe(const bmp::LoadResult& result) {
-  if (!result.ok()) return "error \"" + result.error + "\"";
-  const std::string mask = maskOf(*result.picture);
+  if (!result.ok()) {
+    return result.error().kind == bmp::LoadErrorKind::kTruncated ? "error: truncated"
+                                                                : "error: invalid";
+  }
+  const std::string mask = maskOf(*result);
   return "picture, " + std::to_string(std::count(mask.begin(), mask.end(), '1')) + " lit";
 }
 
@@ -97,26 +100,26 @@ TEST(BmpSuite, EveryFileDecodesToItsMaskOrFailsCleanly) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     const bmp::LoadResult fromMemory = bmp::decodeBitmap(bytes.data(), bytes.size());
-    EXPECT_EQ(fromFile.error, fromMemory.error);
+    ASSERT_EQ(fromFile.ok(), fromMemory.ok());
+    if (!fromFile.ok()) EXPECT_EQ(fromFile.error(), fromMemory.error());
     if (fromFile.ok() && fromMemory.ok()) {
-      EXPECT_EQ(fromFile.picture->area, fromMemory.picture->area);
-      EXPECT_EQ(fromFile.picture->present, fromMemory.picture->present);
+      EXPECT_EQ(fromFile->area, fromMemory->area);
+      EXPECT_EQ(fromFile->present, fromMemory->present);
     }
 
     if (!fromFile.ok()) {
-      EXPECT_TRUE(fromFile.error == bmp::kStreamReadError || fromFile.error == bmp::kBitmapNotValid)
-          << fromFile.error;
+      EXPECT_NE(fromFile.error().kind, bmp::LoadErrorKind::kCannotOpen);
     }
     if (entry.kind == "good") {
-      ASSERT_TRUE(fromFile.ok()) << fromFile.error;
-      EXPECT_EQ(maskOf(*fromFile.picture), entry.mask);
+      ASSERT_TRUE(fromFile.ok()) << fromFile.error();
+      EXPECT_EQ(maskOf(*fromFile), entry.mask);
       continue;
     }
-    const bool matches = fromFile.ok() && maskOf(*fromFile.picture) == entry.mask;
+    const bool matches = fromFile.ok() && maskOf(*fromFile) == entry.mask;
     if (entry.kind == "questionable" && !entry.mask.empty() && !matches) {
       const bool alternative =
           fromFile.ok() && std::find(entry.altMasks.begin(), entry.altMasks.end(),
-                                     maskOf(*fromFile.picture)) != entry.altMasks.end();
+                                     maskOf(*fromFile)) != entry.altMasks.end();
       differences << "  " << entry.file << ": " << describe(fromFile) << " (reference "
                   << std::count(entry.mask.begin(), entry.mask.end(), '1') << " lit"
                   << (alternative ? ", matches an alternative" : "") << ")\n";

@@ -32,8 +32,8 @@ std::set<int> litLeds(const model::LedGrid& grid) {
 
 model::LedGrid decodeLeds(const std::vector<std::uint8_t>& file) {
   const bmp::LoadResult result = bmp::decodeBitmap(file.data(), file.size());
-  EXPECT_TRUE(result.ok()) << result.error;
-  return result.ok() ? bmp::ledStates(*result.picture) : model::LedGrid{};
+  EXPECT_TRUE(result.ok()) << result.error();
+  return result.ok() ? bmp::ledStates(*result) : model::LedGrid{};
 }
 
 TEST(ImportRule, BlackCornersLightTheCornerLeds) {

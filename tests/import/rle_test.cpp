@@ -106,4 +106,31 @@ TEST(RleStream, RunsToTheEndOfTheAreaRowsWhenTheyComeLast) {
   EXPECT_EQ(decoder.area().index[0], 3);
 }
 
+// Rows further up, for bands of a sheet: only they are kept, and decoding stops once it
+// has passed the top one. Stored rows 0 to 5 (bottom-up) of 2 x 6 are runs of 1 to 6.
+TEST(RleStream, KeepsOnlyTheRowsAskedForAndStopsAboveThem) {
+  std::vector<std::uint8_t> data;
+  for (std::uint8_t index = 1; index <= 6; ++index) data.insert(data.end(), {2, index, 0, 0});
+  struct Band {
+    std::uint32_t top;
+    std::uint32_t rows;
+    std::vector<std::string> kept;  // from the top
+    std::size_t used;               // bytes taken before finishing
+  };
+  for (const Band& band : {Band{2, 2, {"44", "33"}, 14},             // stored rows 3 and 2
+                           Band{4, 8, {"22", "11"}, 6},              // past the bottom
+                           Band{6, 8, {}, 0}, Band{0, 0, {}, 0}}) {  // nothing to keep
+    SCOPED_TRACE(testing::Message() << "top " << band.top << ", rows " << band.rows);
+    bmp::RleDecoder decoder(false, 2, 6, band.top, band.rows);
+    EXPECT_EQ(decoder.feed(data), band.used);
+    EXPECT_TRUE(decoder.finished());
+    const Case shape{"", false, 2, static_cast<std::uint32_t>(band.kept.size()), {}, {}};
+    EXPECT_EQ(decoder.area().present.size(), band.kept.size() * bmp::kAreaWidth);
+    EXPECT_EQ(rowsOf(decoder.area(), shape), band.kept);
+  }
+  // Memory follows the rows asked for, not the picture's height.
+  EXPECT_EQ(bmp::RleDecoder(false, 2, 0x7FFF'FFFF, 100, 16).area().present.size(),
+            16u * bmp::kAreaWidth);
+}
+
 }  // namespace

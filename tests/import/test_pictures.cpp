@@ -17,13 +17,15 @@ Image randomImage(int width, int height, int colours, std::uint32_t seed) {
   return image;
 }
 
-bmp::Picture expectedPicture(const Image& image) {
+bmp::Picture expectedPicture(const Image& image) { return expectedBand(image, 0); }
+
+bmp::Picture expectedBand(const Image& image, int top) {
   bmp::Picture picture;
   picture.width = image.width;
   picture.height = image.height;
-  for (int y = 0; y < bmp::kAreaHeight && y < image.height; ++y) {
+  for (int y = 0; y < bmp::kAreaHeight && top + y < image.height; ++y) {
     for (int x = 0; x < bmp::kAreaWidth && x < image.width; ++x) {
-      picture.area[y * bmp::kAreaWidth + x] = image.at(x, y);
+      picture.area[y * bmp::kAreaWidth + x] = image.at(x, top + y);
       picture.present[y * bmp::kAreaWidth + x] = true;
     }
   }

@@ -21,4 +21,7 @@ Image randomImage(int width, int height, int colours, std::uint32_t seed);
 // The picture's import area as the decoder must report it.
 bmp::Picture expectedPicture(const Image& image);
 
+// The band of 44 x 8 whose top row is `top`, pixels below the image not present.
+bmp::Picture expectedBand(const Image& image, int top);
+
 }  // namespace bmptest
