@@ -40,6 +40,43 @@ class PictureStep : public QUndoCommand {
   bool done_ = false;
 };
 
+// Every slot's picture before and after, packed: about 6 KB a step.
+class AllSlotsStep : public QUndoCommand {
+ public:
+  using Pictures = std::array<PackedGrid, model::kSlotCount>;
+
+  AllSlotsStep(model::ImageStore& store, const Pictures& before, const Pictures& after)
+      : store_(store), before_(before), after_(after) {}
+
+  void redo() override {
+    if (done_) put(after_);
+    done_ = true;
+  }
+  void undo() override { put(before_); }
+
+ private:
+  void put(const Pictures& packed) {
+    std::array<model::LedGrid, model::kSlotCount> pictures;
+    for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
+      pictures[slot] = unpack(packed[slot]);
+    }
+    store_.setPictures(pictures);
+  }
+
+  model::ImageStore& store_;
+  const Pictures before_;
+  const Pictures after_;
+  bool done_ = false;
+};
+
+AllSlotsStep::Pictures packAll(const std::array<model::LedGrid, model::kSlotCount>& pictures) {
+  AllSlotsStep::Pictures packed;
+  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
+    packed[slot] = pack(pictures[slot]);
+  }
+  return packed;
+}
+
 }  // namespace
 
 PackedGrid pack(const model::LedGrid& grid) {
@@ -71,6 +108,15 @@ bool PictureHistory::recordStroke(bool pressStartsStroke, const std::function<vo
   const model::LedGrid before = store_.grid();
   change();
   return push(before, slot, stroke_);
+}
+
+bool PictureHistory::recordAllSlots(const std::function<void()>& change) {
+  const auto before = store_.pictures();
+  change();
+  const auto after = store_.pictures();
+  if (after == before) return false;
+  stack_.push(new AllSlotsStep(store_, packAll(before), packAll(after)));
+  return true;
 }
 
 bool PictureHistory::push(const model::LedGrid& before, model::SlotIndex slot, int stroke) {

@@ -29,6 +29,9 @@ class PictureHistory {
   // same stroke joins its step.
   bool recordStroke(bool pressStartsStroke, const std::function<void()>& change);
 
+  // The same for a change of every slot's picture at once.
+  bool recordAllSlots(const std::function<void()>& change);
+
   // A new set: nothing to undo or redo.
   void clear() { stack_.clear(); }
 

@@ -65,6 +65,20 @@ void ImageStore::setDisplayModes(int rateIndex, int idleIndex) {
   imageSet_[kIdleDisplayModeOffset] = static_cast<std::uint8_t>(idleIndex) != 0 ? 1 : 0;
 }
 
+std::array<LedGrid, kSlotCount> ImageStore::pictures() const {
+  std::array<LedGrid, kSlotCount> all;
+  for (SlotIndex slot = 0; slot < kSlotCount; ++slot) {
+    all[slot] = slot == currentSlot_ ? grid_ : slotGrid(imageSet_, slot);
+  }
+  return all;
+}
+
+void ImageStore::setPictures(const std::array<LedGrid, kSlotCount>& pictures) {
+  for (SlotIndex slot = 0; slot < kSlotCount; ++slot)
+    storeSlotGrid(imageSet_, slot, pictures[slot]);
+  showSlot();
+}
+
 ImageSet ImageStore::setAsSaved(int rateIndex, int idleIndex) const {
   ImageStore copy = *this;
   copy.storeGrid();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -61,6 +62,12 @@ class ImageStore {
   // The option boxes' indexes (0, 1, or -1 for typed text). Any index other than 0 is
   // stored as the second entry, as the file keeps it.
   void setDisplayModes(int rateIndex, int idleIndex);
+
+  // Every slot's picture, the current one as it is on the grid.
+  std::array<LedGrid, kSlotCount> pictures() const;
+  // Replaces every slot's picture; the grid shows the current slot's new one. The option
+  // bytes, the selection and the copy stay.
+  void setPictures(const std::array<LedGrid, kSlotCount>& pictures);
 
   // The set as saving would write it now: the grid stored into the current slot and the
   // option boxes' indexes in place. This store does not change.

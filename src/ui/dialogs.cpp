@@ -47,6 +47,16 @@ void QtDialogs::showNotice(const QString& text) { showNoticeBox(parent_, title_,
 
 void QtDialogs::showError(const QString& message) { showErrorBox(parent_, title_, message); }
 
+bool QtDialogs::confirm(const QString& question) {
+  QMessageBox box(QMessageBox::Question, title_, question, QMessageBox::NoButton, parent_);
+  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
 SaveChanges QtDialogs::askToSaveChanges() {
   QMessageBox box(QMessageBox::Question, title_,
                   QStringLiteral("Сохранить изменения в наборе изображений?"),

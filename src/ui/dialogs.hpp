@@ -26,6 +26,8 @@ class Dialogs {
   virtual void showError(const QString& message) = 0;
   // Asked before unsaved changes would be lost; Esc cancels.
   virtual SaveChanges askToSaveChanges() = 0;
+  // "Да" or "Нет" to `question`; Esc says no.
+  virtual bool confirm(const QString& question) = 0;
 };
 
 // The real dialogs and message boxes.
@@ -36,6 +38,7 @@ class QtDialogs : public Dialogs {
   void showNotice(const QString& text) override;
   void showError(const QString& message) override;
   SaveChanges askToSaveChanges() override;
+  bool confirm(const QString& question) override;
 
  private:
   QWidget* parent_;

@@ -11,11 +11,13 @@
 #include <QPushButton>
 
 #include "editor/document.hpp"
+#include "model/default_set.hpp"
 #include "model/display_options.hpp"
 #include "render/app_icon.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/preview_box.hpp"
 #include "ui/slot_list.hpp"
+#include "ui/text_dialog.hpp"
 
 namespace ui {
 namespace {
@@ -242,6 +244,11 @@ void EditorWindow::buildEditMenu() {
             [this, transform = item.transform] { transformPicture(transform); });
     pictureActions_.push_back({action, item.transform});
   }
+  editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator2"));
+  connect(addEditAction("EditText", "Текст...", {QKeySequence(Qt::CTRL | Qt::Key_T)}),
+          &QAction::triggered, this, &EditorWindow::writeText);
+  connect(addEditAction("EditDefaultSet", "Заполнить набор по умолчанию...", {}),
+          &QAction::triggered, this, &EditorWindow::fillDefaultSet);
 }
 
 bool EditorWindow::runFileAction(FileDialog dialog, bool (EditorWindow::*accept)(const QString&)) {
@@ -353,6 +360,22 @@ void EditorWindow::clearSlot() {
 
 void EditorWindow::transformPicture(model::LedGrid (*transform)(const model::LedGrid&)) {
   history_.record([&] { store_.setGrid(transform(store_.grid())); });
+  render();
+}
+
+void EditorWindow::writeText() {
+  TextDialog dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  history_.record([&] { store_.setGrid(dialog.picture()); });
+  render();
+}
+
+void EditorWindow::fillDefaultSet() {
+  if (!dialogs_->confirm(QStringLiteral(
+          "Заменить все 66 изображений изображениями по умолчанию? Параметры не изменятся."))) {
+    return;
+  }
+  history_.recordAllSlots([&] { store_.setPictures(model::defaultSlotPictures()); });
   render();
 }
 

@@ -59,6 +59,8 @@ class EditorWindow : public QMainWindow {
   void importBitmap();
   void undo();
   void redo();
+  void writeText();
+  void fillDefaultSet();
 
  private:
   void buildControls(QWidget* client);

@@ -18,15 +18,19 @@
 #include <QTimer>
 #include <deque>
 
+#include "model/default_set.hpp"
 #include "model/display_options.hpp"
 #include "model/image_store.hpp"
+#include "model/text_picture.hpp"
 #include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
+#include "ui/led_preview.hpp"
 #include "ui/preview_box.hpp"
 #include "ui/slot_list.hpp"
+#include "ui/text_dialog.hpp"
 
 namespace ui {
 namespace {
@@ -51,6 +55,15 @@ struct FakeDialogs : Dialogs {
   // Unsaved changes: the answers to give, "Не сохранять" once they run out.
   std::deque<SaveChanges> saveAnswers;
   int saveQuestions = 0;
+  std::deque<bool> confirmations;  // "Нет" once they run out
+  std::vector<QString> questions;
+  bool confirm(const QString& question) override {
+    questions.push_back(question);
+    if (confirmations.empty()) return false;
+    const bool answer = confirmations.front();
+    confirmations.pop_front();
+    return answer;
+  }
   SaveChanges askToSaveChanges() override {
     ++saveQuestions;
     if (saveAnswers.empty()) return SaveChanges::kDiscard;
@@ -399,7 +412,8 @@ TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
                        "Сдвинуть влево|Ctrl+Shift+Left|off", "Сдвинуть вправо|Ctrl+Shift+Right|off",
                        "Сдвинуть вверх|Ctrl+Shift+Up|off", "Сдвинуть вниз|Ctrl+Shift+Down|off",
                        "Отразить по горизонтали|Ctrl+Shift+H|off",
-                       "Отразить по вертикали|Ctrl+Shift+V|off", "Инвертировать|Ctrl+Shift+I"}));
+                       "Отразить по вертикали|Ctrl+Shift+V|off", "Инвертировать|Ctrl+Shift+I", "-",
+                       "Текст...|Ctrl+T", "Заполнить набор по умолчанию...|"}));
   pressLed(model::ledNumber(3, 2));
   EXPECT_TRUE(control<QAction>("EditUndo")->isEnabled());
   EXPECT_TRUE(control<QAction>("EditShiftLeft")->isEnabled());
@@ -526,6 +540,84 @@ TEST_F(Window, PasteHandsTheFocusBackToTheListAndOptionBoxesShowTheirStart) {
   key(Qt::Key_Space);
   EXPECT_FALSE(control("Button2")->isEnabled());
   EXPECT_TRUE(hasFocus("ListBox1"));
+}
+
+// Runs `work` on the text dialog once the window has opened it with Ctrl+T.
+void withTextDialog(EditorWindow* window, const std::function<void(TextDialog*)>& work) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TextDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    work(dialog);
+  });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(seen);
+  // Offscreen, nothing gives the window the focus back when the dialog closes.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+TEST_F(Window, TextDialogStoresWhatItPreviewsAsOneStep) {
+  pressLed(5);
+  withTextDialog(form.get(), [](TextDialog* dialog) {
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("TextEdit"), QStringLiteral("USB"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  model::LedGrid onlyFive{};
+  onlyFive[5] = true;
+  EXPECT_EQ(grid->grid(), onlyFive);
+
+  model::LedGrid previewed{};
+  withTextDialog(form.get(), [&](TextDialog* dialog) {
+    EXPECT_EQ(dialog->findChild<QComboBox*>("TextAlignment")->currentText(),
+              QStringLiteral("по центру"));
+    // QTest types ASCII only.
+    dialog->findChild<QLineEdit*>("TextEdit")->insert(QStringLiteral("44,1кГц"));
+    dialog->findChild<QComboBox*>("TextAlignment")->setCurrentIndex(0);
+    EXPECT_TRUE(dialog->findChild<QLabel*>("TextOverflow")->text().isEmpty());
+    previewed = dialog->findChild<LedPreview*>("TextPreview")->grid();
+    QTest::keyClick(dialog->findChild<QLineEdit*>("TextEdit"), Qt::Key_Return);
+  });
+  model::LedGrid expected{};
+  model::drawText(expected, "44,1кГц", model::TextAlign::kLeft);
+  EXPECT_EQ(previewed, expected);
+  EXPECT_EQ(grid->grid(), expected);
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(grid->grid(), onlyFive);
+
+  // Too wide: the dialog says by how much, and OK keeps what the preview shows.
+  withTextDialog(form.get(), [&](TextDialog* dialog) {
+    dialog->findChild<QLineEdit*>("TextEdit")->insert(QStringLiteral("ОЧЕНЬ ДЛИННЫЙ ТЕКСТ"));
+    const int over = model::textWidth("ОЧЕНЬ ДЛИННЫЙ ТЕКСТ") - model::kColumns;
+    EXPECT_TRUE(dialog->findChild<QLabel*>("TextOverflow")->text().contains(QString::number(over)));
+    previewed = dialog->findChild<LedPreview*>("TextPreview")->grid();
+    dialog->accept();
+  });
+  EXPECT_EQ(grid->grid(), previewed);
+}
+
+TEST_F(Window, DefaultSetAsksFirstKeepsTheOptionsAndIsOneStep) {
+  pressLed(5);
+  control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+  control<QAction>("EditDefaultSet")->trigger();  // answered "Нет"
+  ASSERT_EQ(dialogs->questions.size(), 1u);
+  EXPECT_TRUE(grid->grid()[5]);
+
+  dialogs->confirmations = {true};
+  control<QAction>("EditDefaultSet")->trigger();
+  EXPECT_EQ(grid->grid(), model::defaultSlotPicture(0));
+  clickEntry(30);
+  EXPECT_EQ(grid->grid(), model::defaultSlotPicture(30));
+  EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), 1);
+
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(list->selectedRow(), 30);
+  EXPECT_EQ(grid->grid(), model::LedGrid{});
+  clickEntry(0);
+  model::LedGrid onlyFive{};
+  onlyFive[5] = true;
+  EXPECT_EQ(grid->grid(), onlyFive);
 }
 
 TEST(Shell, TitleComesFromTheExecutableName) {

@@ -1,0 +1,90 @@
+#include "ui/text_dialog.hpp"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/led_preview.hpp"
+
+namespace ui {
+namespace {
+
+// In the order of the alignment box's entries.
+constexpr model::TextAlign kAlignments[] = {model::TextAlign::kLeft, model::TextAlign::kCentre,
+                                            model::TextAlign::kRight};
+
+// "1 столбец", "2 столбца", "5 столбцов".
+QString columnsText(int count) {
+  const int lastTwo = count % 100;
+  const int last = count % 10;
+  const char* word = "столбцов";
+  if (lastTwo < 11 || lastTwo > 14) {
+    if (last == 1) word = "столбец";
+    if (last >= 2 && last <= 4) word = "столбца";
+  }
+  return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
+}
+
+}  // namespace
+
+TextDialog::TextDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TextDialog"));
+  setWindowTitle(QStringLiteral("Текст"));
+
+  text_ = new QLineEdit(this);
+  text_->setObjectName(QStringLiteral("TextEdit"));
+  text_->setAccessibleName(QStringLiteral("Текст"));
+
+  alignment_ = new QComboBox(this);
+  alignment_->setObjectName(QStringLiteral("TextAlignment"));
+  alignment_->setAccessibleName(QStringLiteral("Выравнивание"));
+  alignment_->addItems({QStringLiteral("по левому краю"), QStringLiteral("по центру"),
+                        QStringLiteral("по правому краю")});
+  alignment_->setCurrentIndex(1);
+
+  preview_ = new LedPreview(this);
+  preview_->setObjectName(QStringLiteral("TextPreview"));
+  preview_->setAccessibleName(QStringLiteral("Предпросмотр"));
+
+  overflow_ = new QLabel(this);
+  overflow_->setObjectName(QStringLiteral("TextOverflow"));
+  overflow_->setTextFormat(Qt::PlainText);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Текст:"), text_);
+  form->addRow(QStringLiteral("Выравнивание:"), alignment_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(preview_);
+  layout->addWidget(overflow_);
+  layout->addWidget(buttons);
+
+  connect(text_, &QLineEdit::textChanged, this, &TextDialog::redraw);
+  connect(alignment_, &QComboBox::currentIndexChanged, this, &TextDialog::redraw);
+  redraw();
+}
+
+void TextDialog::redraw() {
+  const QByteArray utf8 = text_->text().toUtf8();
+  picture_ = {};
+  const int overflow = model::drawText(
+      picture_, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+      kAlignments[alignment_->currentIndex()]);
+  preview_->setGrid(picture_);
+  overflow_->setText(overflow > 0 ? QStringLiteral("Текст шире матрицы на %1 и будет обрезан, "
+                                                   "как показано.")
+                                        .arg(columnsText(overflow))
+                                  : QString());
+}
+
+}  // namespace ui
