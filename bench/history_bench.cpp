@@ -1,0 +1,85 @@
+// The picture history at its limit: how much memory 1000 steps take, and the time of an
+// undo and of a redo that cross to another slot, as the window makes them.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "editor/picture_history.hpp"
+#include "model/default_set.hpp"
+#include "model/picture_transforms.hpp"
+
+namespace {
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+// A started editor with a full history: presses spread over the slots, a switch of slot
+// between every few of them so that undo and redo cross slots.
+struct FullHistory {
+  FullHistory() {
+    store.clearAll();
+    for (int step = 0; step < editor::kHistoryLimit; ++step) {
+      if (step % 3 == 0) store.selectSlot(step / 3 % model::kSlotCount);
+      history.recordStroke(true, [&] { store.pressLed((step * 37) % model::kLedCount); });
+    }
+  }
+  model::ImageStore store;
+  editor::PictureHistory history{store};
+};
+
+void HistoryMemoryAtLimit(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::size_t before = heapInUse();
+    auto* full = new FullHistory;
+    bytes = heapInUse() - before - sizeof(FullHistory);
+    benchmark::DoNotOptimize(full);
+    state.PauseTiming();
+    delete full;
+    state.ResumeTiming();
+  }
+  state.counters["steps"] = editor::kHistoryLimit;
+  state.counters["history_KiB"] = static_cast<double>(bytes) / 1024.0;
+  state.counters["bytes_per_step"] = static_cast<double>(bytes) / editor::kHistoryLimit;
+}
+BENCHMARK(HistoryMemoryAtLimit)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The largest step: every slot's picture at once, as the default fill makes it.
+void AllSlotsStepMemory(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    model::ImageStore store;
+    store.clearAll();
+    editor::PictureHistory history(store);
+    const std::size_t before = heapInUse();
+    history.recordAllSlots([&] { store.setPictures(model::defaultSlotPictures()); });
+    bytes = heapInUse() - before;
+  }
+  state.counters["step_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(AllSlotsStepMemory)->Iterations(3);
+
+void UndoThenRedo(benchmark::State& state) {
+  FullHistory full;
+  for (auto _ : state) {
+    full.history.stack().undo();
+    full.history.stack().redo();
+  }
+  state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(UndoThenRedo);
+
+void UndoAcrossSlots(benchmark::State& state) {
+  FullHistory full;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!full.history.stack().canUndo()) {
+      while (full.history.stack().canRedo()) full.history.stack().redo();
+    }
+    state.ResumeTiming();
+    full.history.stack().undo();
+  }
+}
+BENCHMARK(UndoAcrossSlots);
+
+}  // namespace
+
+BENCHMARK_MAIN();
