@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lit_columns.hpp"
 #include "model/text_picture.hpp"
 
 namespace model {
@@ -30,24 +31,6 @@ std::vector<int> wholeNumbers(const std::string& text) {
       }
   }
   return numbers;
-}
-
-bool columnLit(const LedGrid& grid, int column) {
-  for (int r = 0; r < kRows; ++r)
-    if (grid[ledNumber(column, r)]) return true;
-  return false;
-}
-
-int firstLitColumn(const LedGrid& grid) {
-  for (int c = 0; c < kColumns; ++c)
-    if (columnLit(grid, c)) return c;
-  return -1;
-}
-
-int lastLitColumn(const LedGrid& grid) {
-  for (int c = kColumns - 1; c >= 0; --c)
-    if (columnLit(grid, c)) return c;
-  return -1;
 }
 
 TEST(DefaultSet, TextsInTheDevicesShortForms) {

@@ -7,28 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "lit_columns.hpp"
 #include "model/pixel_font.hpp"
 
 namespace model {
 namespace {
-
-bool columnLit(const LedGrid& grid, int column) {
-  for (int r = 0; r < kRows; ++r)
-    if (grid[ledNumber(column, r)]) return true;
-  return false;
-}
-
-int firstLitColumn(const LedGrid& grid) {
-  for (int c = 0; c < kColumns; ++c)
-    if (columnLit(grid, c)) return c;
-  return -1;
-}
-
-int lastLitColumn(const LedGrid& grid) {
-  for (int c = kColumns - 1; c >= 0; --c)
-    if (columnLit(grid, c)) return c;
-  return -1;
-}
 
 LedGrid picture(std::string_view utf8, TextAlign align) {
   LedGrid grid{};
