@@ -69,6 +69,10 @@ TEST_F(CommandLine, UsageErrorsExitWith2AndOneLine) {
       {"export", set, path("sheet.jpg")},
       {"import", sheet, out, "--rate-mode", "2"},
       {"import", sheet, out, "--idle-mode", "rate"},
+      {"import", path("sheet.png"), out, "--threshold", "256"},
+      {"import", path("sheet.png"), out, "--threshold", "-1"},
+      {"import", sheet, out, "--threshold", "100"},  // a BMP sheet takes the editor's rule
+      {"set-slot", set, "3", picture, "--threshold", "x", "-o", out},
       {"import", path("sheet.gif"), out},
       {"set-slot", set, "0 бит - 44.1 кГц", picture, "-o", out},  // one space, not three
       {"set-slot", set, "usb", picture, "-o", out},
