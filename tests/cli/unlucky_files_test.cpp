@@ -69,10 +69,14 @@ class UnluckyFiles : public PctTest {
         {"render", path("set.pct"), out + ".bmp", "--scale", "10"},
         {"import", path("sheet.png"), out + ".pct"},
         {"set-slot", path("set.pct"), "3", path("picture.bmp"), "-o", out + ".pct"},
+        {"edit", path("set.pct"), "3", "--invert", "-o", out + ".pct"},
+        {"new", out + ".pct"},
+        {"font", out + ".png"},
     };
   }
   static QString outputOf(const QStringList& command) {
-    return command[0] == "set-slot" ? command.last() : command[2];
+    if (command.contains("-o")) return command.last();
+    return command[0] == "new" || command[0] == "font" ? command[1] : command[2];
   }
   static QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
