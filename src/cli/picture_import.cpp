@@ -19,9 +19,9 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& what) {
                             QString::fromLocal8Bit(std::strerror(error.systemError))},
                            what);
     case bmp::LoadErrorKind::kTruncated:
-      return QStringLiteral("Stream read error");
+      return QStringLiteral("the BMP file is cut short: it ends inside its headers");
     case bmp::LoadErrorKind::kInvalid:
-      return QStringLiteral("Bitmap image is not valid");
+      return QStringLiteral("not a BMP picture the editor's decoder can read");
   }
   return {};
 }
