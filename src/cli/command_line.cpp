@@ -1,8 +1,11 @@
 #include "cli/command_line.hpp"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "cli/native_names.hpp"
 #include "file/image_set_file.hpp"
 #include "model/slot_catalogue.hpp"
 
@@ -10,7 +13,7 @@ namespace cli {
 namespace {
 
 void print(std::FILE* stream, const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
+  const QByteArray utf8 = readableText(text).toUtf8();
   std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
   std::fflush(stream);
 }
@@ -112,36 +115,55 @@ Result<std::optional<int>> displayModeValue(const QCommandLineParser& parser,
            QLatin1String(mode.shortNames[1]));
 }
 
-QString fileErrorText(const pctfile::FileError& error) {
+QString fileErrorText(const pctfile::FileError& error, const QString& what) {
   using pctfile::FileErrorKind;
   const QString why = error.reason.isEmpty() ? QString() : QStringLiteral(": ") + error.reason;
   switch (error.kind) {
     case FileErrorKind::kCannotOpenForWrite:
       return QStringLiteral("cannot open the file for writing") + why;
     case FileErrorKind::kCannotWrite:
-      return QStringLiteral("cannot write the image set file") + why;
+      return QStringLiteral("cannot write %1").arg(what) + why;
     case FileErrorKind::kCannotOpenForRead:
-      return QStringLiteral("cannot open the image set file") + why;
+      return QStringLiteral("cannot open %1").arg(what) + why;
+    case FileErrorKind::kNotARegularFile:
+      return QStringLiteral("not a regular file, so it cannot be %1").arg(what);
     case FileErrorKind::kWrongSize:
       return QStringLiteral("wrong size for an image set file: %1 bytes instead of %2")
           .arg(error.size)
           .arg(pctfile::kImageSetFileSize);
     case FileErrorKind::kCannotRead:
-      return QStringLiteral("cannot read the image set file") + why;
+      return QStringLiteral("cannot read %1").arg(what) + why;
   }
   return {};
 }
 
 Result<model::ImageSet> readImageSet(const QString& path) {
-  pctfile::ReadResult read = pctfile::readImageSetFile(path);
-  if (!read) return named(path, fileErrorText(read.error()));
+  pctfile::ReadResult read = pctfile::readImageSetFile(nativeName(path));
+  if (!read) return named(path, fileErrorText(read.error(), kImageSetNoun));
   return std::move(read).value();
 }
 
 Status writeImageSet(const QString& path, const model::ImageSet& set) {
-  const pctfile::WriteResult written = pctfile::writeImageSetFile(path, [&] { return set; });
-  if (!written) return named(path, fileErrorText(written.error()));
+  const pctfile::WriteResult written =
+      pctfile::writeImageSetFile(nativeName(path), [&] { return set; });
+  if (!written) return named(path, fileErrorText(written.error(), kImageSetNoun));
   return model::Done{};
+}
+
+std::optional<int> refuseOutputOverInput(const QString& command, const QString& output,
+                                         const QStringList& inputs) {
+  struct stat out {};
+  if (::stat(nativeName(output).constData(), &out) != 0) return std::nullopt;
+  for (const QString& input : inputs) {
+    struct stat in {};
+    if (::stat(nativeName(input).constData(), &in) == 0 && in.st_dev == out.st_dev &&
+        in.st_ino == out.st_ino) {
+      return usageError(command, QStringLiteral("\"%1\" is the same file as the input \"%2\"; "
+                                                "writing it would destroy what is read")
+                                     .arg(output, input));
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace cli

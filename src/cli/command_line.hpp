@@ -8,6 +8,7 @@
 #include "cli/display_mode_names.hpp"
 #include "cli/exit_codes.hpp"
 #include "cli/result.hpp"
+#include "file/file_access.hpp"
 #include "model/image_set.hpp"
 
 // What every command shares: parsing its arguments, reporting, and the image set file.
@@ -41,9 +42,22 @@ Result<std::optional<int>> displayModeValue(const QCommandLineParser& parser,
                                             const QCommandLineOption& option,
                                             const DisplayMode& mode);
 
+// What a file is, for messages: "cannot write the sheet: No space left on device".
+inline const QString kImageSetNoun = QStringLiteral("the image set file");
+inline const QString kSheetNoun = QStringLiteral("the sheet");
+inline const QString kPictureNoun = QStringLiteral("the picture");
+// The file library's error in words, without the file's name.
+QString fileErrorText(const pctfile::FileError& error, const QString& what);
+
 // Reads an image set file as the editor opens it. The error names the file.
 Result<model::ImageSet> readImageSet(const QString& path);
 // Writes it as the editor saves it. The error names the file.
 Status writeImageSet(const QString& path, const model::ImageSet& set);
+
+// A usage error (reported) when `output` already exists as the same file as one of the
+// inputs, by device and inode, so links and other spellings count: writing it would
+// destroy an input before, or while, it is read. Nothing when it is not.
+std::optional<int> refuseOutputOverInput(const QString& command, const QString& output,
+                                         const QStringList& inputs);
 
 }  // namespace cli

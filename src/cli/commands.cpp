@@ -40,7 +40,10 @@ QString overview() {
   text += QStringLiteral(
       "\n'pct COMMAND --help' tells a command's arguments.\n"
       "Exit codes: 0 success, 1 bad input or a failed write, 2 a wrong command line.\n"
-      "An output file is replaced only when it is complete, and never after bad input.\n");
+      "An output file is replaced only when it is complete, and never after bad input; a FIFO,\n"
+      "a device or a hard-linked file is written into instead. An output may not be an input.\n"
+      "A pixel lights when it is opaque enough (alpha at least half) and pure black, or with\n"
+      "--threshold N darker than N.\n");
   return text;
 }
 

@@ -18,6 +18,42 @@ QString notAnImageNameText(const QString& path) {
   return QStringLiteral("\"%1\" does not end in .bmp or .png").arg(path);
 }
 
+const QString kPixelRuleHelp = QStringLiteral(
+    "A pixel lights its LED when it is opaque enough (alpha at least half) and pure black\n"
+    "(red, green and blue 0), or with --threshold N when its luminance is below N.");
+
+QCommandLineOption thresholdOption() {
+  return QCommandLineOption(
+      QStringLiteral("threshold"),
+      QStringLiteral("Light a pixel when its luminance (0.299 R + 0.587 G + 0.114 B) is below N, "
+                     "0 to %1, rather than only when it is pure black: for anti-aliased or "
+                     "dark grey drawings.")
+          .arg(kMaxThreshold),
+      QStringLiteral("N"));
+}
+
+// The rule the options ask for, or the exit code of a wrong --threshold (reported).
+std::optional<int> readPixelRule(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                 const QString& command, PixelRule& rule) {
+  if (!parser.isSet(option)) return std::nullopt;
+  bool number = false;
+  const int threshold = parser.value(option).toInt(&number);
+  if (!number || threshold < 0 || threshold > kMaxThreshold) {
+    return usageError(command,
+                      QStringLiteral("--threshold \"%1\" is not a whole number from 0 to %2")
+                          .arg(parser.value(option))
+                          .arg(kMaxThreshold));
+  }
+  rule.threshold = threshold;
+  return std::nullopt;
+}
+
+void warnAboutDarkPixels(const QString& command, const QString& path, const PixelTally& tally) {
+  if (const std::optional<QString> text = darkPixelsWarning(tally)) {
+    warn(command, path + QStringLiteral(": ") + *text);
+  }
+}
+
 }  // namespace
 
 int runExport(const QStringList& arguments) {
@@ -35,9 +71,10 @@ int runExport(const QStringList& arguments) {
 
   const std::optional<ImageKind> kind = imageKindOf(sheetPath);
   if (!kind) return usageError(kExport, notAnImageNameText(sheetPath));
+  if (const auto exit = refuseOutputOverInput(kExport, sheetPath, {setPath})) return *exit;
   const Result<model::ImageSet> set = readImageSet(setPath);
   if (!set.ok()) return report(kExport, set.error(), kBadInput);
-  if (const Status saved = saveImage(sheetPath, sheetImage(*set), *kind); !saved) {
+  if (const Status saved = saveImage(sheetPath, sheetImage(*set), *kind, kSheetNoun); !saved) {
     return report(kExport, sheetPath + QStringLiteral(": ") + saved.error(), kBadInput);
   }
   return kSuccess;
@@ -45,11 +82,13 @@ int runExport(const QStringList& arguments) {
 
 int runImport(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Makes an image set file from a sheet of 44 x 528 pixels, slot s in rows 8s to 8s + 7,\n"
-      "as 'pct export' writes it. A pixel lights its LED when it is pure black (red, green and\n"
-      "blue 0), as in the editor's import; a BMP is read by the editor's own decoder.\n"
-      "The display options come from --rate-mode and --idle-mode, else from --base, else 0."));
+  parser.setApplicationDescription(
+      QStringLiteral("Makes an image set file from a sheet of 44 x 528 pixels, slot s in rows 8s "
+                     "to 8s + 7,\nas 'pct export' writes it.\n") +
+      kPixelRuleHelp +
+      QStringLiteral(
+          "\nA BMP is read by the editor's own decoder, which lights pure black only.\n"
+          "The display options come from --rate-mode and --idle-mode, else from --base, else 0."));
   parser.addPositionalArgument(QStringLiteral("SHEET"), QStringLiteral("The sheet: .bmp or .png."));
   parser.addPositionalArgument(QStringLiteral("OUT.pct"),
                                QStringLiteral("The image set file to write."));
@@ -58,13 +97,22 @@ int runImport(const QStringList& arguments) {
   const QCommandLineOption baseOption(
       QStringLiteral("base"), QStringLiteral("Take the display options from this set file."),
       QStringLiteral("FILE.pct"));
-  parser.addOptions({rateOption, idleOption, baseOption});
+  const QCommandLineOption threshold = thresholdOption();
+  parser.addOptions({rateOption, idleOption, baseOption, threshold});
   if (const auto exit = parseArguments(parser, kImport, arguments, 2)) return *exit;
   const QString sheetPath = parser.positionalArguments()[0];
   const QString outPath = parser.positionalArguments()[1];
 
   const std::optional<ImageKind> kind = imageKindOf(sheetPath);
   if (!kind) return usageError(kImport, notAnImageNameText(sheetPath));
+  PixelRule rule;
+  if (const auto exit = readPixelRule(parser, threshold, kImport, rule)) return *exit;
+  if (rule.threshold && *kind == ImageKind::kBmp) {
+    return usageError(kImport, QStringLiteral("--threshold applies to PNG sheets; a BMP sheet is "
+                                              "read with the editor's rule, pure black only"));
+  }
+  // The set may replace its --base: that is how a sheet's edits keep a set's options.
+  if (const auto exit = refuseOutputOverInput(kImport, outPath, {sheetPath})) return *exit;
   // Options given by name win over the base file's.
   std::array<std::optional<int>, 2> modes;
   const std::array<const DisplayMode*, 2> modeFor = {&kRateDisplayMode, &kIdleDisplayMode};
@@ -85,9 +133,11 @@ int runImport(const QStringList& arguments) {
     if (modes[i]) set[modeFor[i]->offset] = static_cast<std::uint8_t>(*modes[i]);
   }
 
-  const Result<SlotGrids> grids = readSheet(sheetPath, *kind);
+  PixelTally tally;
+  const Result<SlotGrids> grids = readSheet(sheetPath, *kind, rule, tally);
   if (!grids.ok())
     return report(kImport, sheetPath + QStringLiteral(": ") + grids.error(), kBadInput);
+  warnAboutDarkPixels(kImport, sheetPath, tally);
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     model::storeSlotGrid(set, slot, (*grids)[slot]);
   }
@@ -102,8 +152,9 @@ int runSetSlot(const QStringList& arguments) {
   parser.setApplicationDescription(
       QStringLiteral(
           "Imports one picture into one slot, as the editor's import does: the top-left 44 x 8\n"
-          "pixels, pure black lit, all else dark. A BMP is read by the editor's own decoder, a\n"
-          "PNG by Qt. The other slots and the display options stay as they are.\n\n") +
+          "pixels, all else dark. A BMP is read by the editor's own decoder, a PNG by Qt.\n") +
+      kPixelRuleHelp +
+      QStringLiteral("\nThe other slots and the display options stay as they are.\n\n") +
       slotListText());
   parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
   parser.addPositionalArgument(QStringLiteral("SLOT"),
@@ -114,7 +165,8 @@ int runSetSlot(const QStringList& arguments) {
       {QStringLiteral("o"), QStringLiteral("output")},
       QStringLiteral("Write the result here instead of replacing FILE.pct."),
       QStringLiteral("OUT.pct"));
-  parser.addOption(outputOption);
+  const QCommandLineOption threshold = thresholdOption();
+  parser.addOptions({outputOption, threshold});
   if (const auto exit = parseArguments(parser, kSetSlot, arguments, 3)) return *exit;
   const QStringList positional = parser.positionalArguments();
   const QString setPath = positional[0];
@@ -125,12 +177,18 @@ int runSetSlot(const QStringList& arguments) {
   if (!slot) return usageError(kSetSlot, noSuchSlotText(positional[1]));
   const std::optional<ImageKind> kind = imageKindOf(picturePath);
   if (!kind) return usageError(kSetSlot, notAnImageNameText(picturePath));
+  PixelRule rule;
+  if (const auto exit = readPixelRule(parser, threshold, kSetSlot, rule)) return *exit;
+  // The set file is meant to be replaced; the picture is not.
+  if (const auto exit = refuseOutputOverInput(kSetSlot, outPath, {picturePath})) return *exit;
 
   Result<model::ImageSet> set = readImageSet(setPath);
   if (!set.ok()) return report(kSetSlot, set.error(), kBadInput);
-  const Result<model::LedGrid> grid = importPicture(picturePath, *kind);
+  PixelTally tally;
+  const Result<model::LedGrid> grid = importPicture(picturePath, *kind, rule, tally);
   if (!grid.ok())
     return report(kSetSlot, picturePath + QStringLiteral(": ") + grid.error(), kBadInput);
+  warnAboutDarkPixels(kSetSlot, picturePath, tally);
   model::storeSlotGrid(*set, *slot, *grid);
   if (const Status written = writeImageSet(outPath, *set); !written) {
     return report(kSetSlot, written.error(), kBadInput);

@@ -1,20 +1,51 @@
 #include "cli/image_files.hpp"
 
-#include <QColor>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <algorithm>
+#include <cstdio>
+
+#include "cli/command_line.hpp"
+#include "cli/native_names.hpp"
+#include "file/file_access.hpp"
 
 namespace cli {
 namespace {
 
 const char* formatName(ImageKind kind) { return kind == ImageKind::kBmp ? "bmp" : "png"; }
 
-std::uint8_t channel8(std::uint16_t value) {
-  // Rounding to 8 bits would turn 1/65535 into 0 and so into black.
-  return value == 0 ? 0 : static_cast<std::uint8_t>(std::max(1, value >> 8));
-}
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// 8 bytes a pixel: a 16-bit PNG with alpha, the largest a PNG decodes to.
+constexpr int kAllocationLimitMiB = static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024));
+
+// libpng prints its own "libpng error: ..." on standard error before Qt hears of it;
+// pct's one line says the same. Standard error goes nowhere while a PNG is decoded.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      ::dup2(null, STDERR_FILENO);
+      ::close(null);
+    }
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+
+ private:
+  int saved_;
+};
 
 }  // namespace
 
@@ -24,40 +55,51 @@ std::optional<ImageKind> imageKindOf(const QString& path) {
   return std::nullopt;
 }
 
-Result<QImage> readQtImage(const QString& path, ImageKind kind) {
-  QImageReader reader(path, formatName(kind));
-  reader.setAutoDetectImageFormat(false);
-  QImage image = reader.read();
-  if (image.isNull()) return reader.errorString();
-  return image;
+std::optional<QString> pictureSizeProblem(QSize size) {
+  if (static_cast<long long>(size.width()) * size.height() <= kMaxPicturePixels) {
+    return std::nullopt;
+  }
+  return QStringLiteral(
+             "%1 x %2 pixels is larger than the %3 pixels pct reads; only the "
+             "top-left 44 x 8 is used, so crop it")
+      .arg(size.width())
+      .arg(size.height())
+      .arg(kMaxPicturePixels);
 }
 
-bmp::Picture pictureFromImage(const QImage& image, QPoint origin) {
-  bmp::Picture picture;
-  picture.width = std::max(0, image.width() - origin.x());
-  picture.height = std::max(0, image.height() - origin.y());
-  const int columns = std::min<int>(picture.width, bmp::kAreaWidth);
-  const int rows = std::min<int>(picture.height, bmp::kAreaHeight);
-  for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < columns; ++x) {
-      const QRgba64 colour = image.pixelColor(origin.x() + x, origin.y() + y).rgba64();
-      const int i = y * bmp::kAreaWidth + x;
-      picture.area[i] = {channel8(colour.red()), channel8(colour.green()), channel8(colour.blue())};
-      picture.present[i] = true;
+Result<QImage> readPng(const QString& path, const QString& what, const SizeCheck& check) {
+  auto opened = pctfile::openRegularFile(nativeName(path));
+  if (!opened) return fileErrorText(opened.error(), what);
+  QFile& file = **opened;
+  if (file.peek(kPngSignature.size()) != kPngSignature) {
+    return QStringLiteral("not a PNG file (its first bytes are not a PNG signature)");
+  }
+  QImageReader::setAllocationLimit(kAllocationLimitMiB);
+  QImageReader reader(&file, "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image;
+  {
+    QuietStandardError quiet;
+    const QSize size = reader.size();  // from the header alone
+    if (size.isValid()) {
+      if (std::optional<QString> problem = check(size)) return *std::move(problem);
+      image = reader.read();
     }
   }
-  return picture;
+  if (!image.isNull()) return image;
+  if (file.error() != QFileDevice::NoError) {
+    return fileErrorText({pctfile::FileErrorKind::kCannotRead, 0, file.errorString()}, what);
+  }
+  return QStringLiteral("the PNG data is damaged or cut short");
 }
 
-Status saveImage(const QString& path, const QImage& image, ImageKind kind) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  QImageWriter writer(&file, formatName(kind));
-  if (!writer.write(image)) {
-    file.cancelWriting();
-    return writer.errorString();
-  }
-  if (!file.commit()) return file.errorString();
+Status saveImage(const QString& path, const QImage& image, ImageKind kind, const QString& what) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, formatName(kind));
+  if (!writer.write(image)) return writer.errorString();
+  const auto written = pctfile::writeFileSafely(nativeName(path), [&] { return buffer.data(); });
+  if (!written) return fileErrorText(written.error(), what);
   return model::Done{};
 }
 

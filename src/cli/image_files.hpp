@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "cli/result.hpp"
-#include "import/bitmap.hpp"
 
-// Picture files other than the image set: which kind a name asks for, reading one
-// through Qt, and writing one safely.
+// Picture files other than the image set: which kind a name asks for, reading a PNG
+// through Qt, and writing a picture safely.
 namespace cli {
 
 enum class ImageKind { kBmp, kPng };
@@ -17,17 +17,23 @@ enum class ImageKind { kBmp, kPng };
 // By the name's extension, case-insensitively: ".bmp" or ".png".
 std::optional<ImageKind> imageKindOf(const QString& path);
 
-// Reads a picture with Qt's reader for the given kind only, so a misnamed file fails
-// rather than being read as something else.
-Result<QImage> readQtImage(const QString& path, ImageKind kind);
+// Room for a screenshot of an 8K screen. Qt's reader refuses less than that for some
+// formats without saying why, so pct raises its limit to what this many pixels take.
+inline constexpr long long kMaxPicturePixels = 32LL * 1024 * 1024;
 
-// The pixels of `image` from `origin` to the right and down, handed over as the BMP
-// decoder hands over a picture, so that bmp::ledStates applies the same black rule to
-// both. A channel keeps its full precision for that rule: any non-zero value, 16-bit
-// ones included, stays non-zero. Alpha plays no part, as in a bitmap.
-bmp::Picture pictureFromImage(const QImage& image, QPoint origin = {});
+// Why a picture of this size cannot be used; nothing when it can. Asked before any
+// pixel is decoded.
+using SizeCheck = std::function<std::optional<QString>(QSize)>;
+std::optional<QString> pictureSizeProblem(QSize size);
 
-// Writes through a file beside the target that replaces it only when complete.
-Status saveImage(const QString& path, const QImage& image, ImageKind kind);
+// Reads a PNG, and only a PNG: a file of another kind is refused, not decoded as what
+// it is. The error says what is wrong without the file's name; `what` names the file
+// in it ("the sheet").
+Result<QImage> readPng(const QString& path, const QString& what,
+                       const SizeCheck& check = pictureSizeProblem);
+
+// Encodes the picture, then writes it through the file library's safe write, so a
+// failed write never replaces a good file. The error names no file.
+Status saveImage(const QString& path, const QImage& image, ImageKind kind, const QString& what);
 
 }  // namespace cli

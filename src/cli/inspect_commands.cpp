@@ -1,9 +1,8 @@
 // pct info and pct show: reading a set without a window.
-#include <QFile>
-
 #include "cli/command_line.hpp"
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
+#include "cli/native_names.hpp"
 #include "cli/slot_pictures.hpp"
 #include "cli/terminal_drawing.hpp"
 
@@ -33,13 +32,13 @@ QString whereInSet(qsizetype offset) {
 
 // The editor reads any non-zero byte as set; a file it wrote holds only 0x00 and 0xFF.
 void warnAboutOddBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  const auto opened = pctfile::openRegularFile(nativeName(path));
+  if (!opened) {
     warn(kInfo, QStringLiteral("%1: could not read it again to check its bytes: %2")
-                    .arg(path, file.errorString()));
+                    .arg(path, fileErrorText(opened.error(), kImageSetNoun)));
     return;
   }
-  const QByteArray bytes = file.read(static_cast<qint64>(model::kImageSetSize));
+  const QByteArray bytes = (*opened)->read(static_cast<qint64>(model::kImageSetSize));
   int odd = 0;
   for (qsizetype offset = 0; offset < bytes.size(); ++offset) {
     const auto value = static_cast<std::uint8_t>(bytes[offset]);

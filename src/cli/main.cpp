@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/commands.hpp"
+#include "cli/native_names.hpp"
 
 namespace {
 
@@ -15,6 +16,14 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
   }
 }
 
+// The arguments byte for byte: QCoreApplication::arguments() turns a name's invalid
+// UTF-8 into U+FFFD, and the file it names can then no longer be found.
+QStringList arguments(int argc, char* argv[]) {
+  QStringList list;
+  for (int i = 0; i < argc; ++i) list += cli::decodeArgument(QByteArray(argv[i]));
+  return list;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -23,8 +32,8 @@ int main(int argc, char* argv[]) {
     // The picture goes to a file, never to a screen: no display is needed or wanted.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return cli::runPct(QCoreApplication::arguments());
+    return cli::runPct(arguments(argc, argv));
   }
   QCoreApplication app(argc, argv);
-  return cli::runPct(QCoreApplication::arguments());
+  return cli::runPct(arguments(argc, argv));
 }

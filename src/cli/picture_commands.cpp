@@ -267,7 +267,8 @@ int runFont(const QStringList& arguments) {
     line += c;
   }
   flush();
-  if (const Status saved = saveImage(outPath, renderPanels(panels, kDefaultScalePercent), *kind);
+  if (const Status saved =
+          saveImage(outPath, renderPanels(panels, kDefaultScalePercent), *kind, kPictureNoun);
       !saved) {
     return report(kFont, outPath + QStringLiteral(": ") + saved.error(), kBadInput);
   }

@@ -1,34 +1,41 @@
 #include "cli/picture_import.hpp"
 
-#include <QFile>
 #include <cstring>
 
-#include "import/import_bitmap.hpp"
+#include "cli/command_line.hpp"
+#include "cli/native_names.hpp"
+#include "import/bitmap.hpp"
 
 namespace cli {
 
-QString bitmapErrorText(const bmp::LoadError& error) {
+QString bitmapErrorText(const bmp::LoadError& error, const QString& what) {
   switch (error.kind) {
     case bmp::LoadErrorKind::kCannotOpen:
-      return error.systemError != 0 ? QString::fromLocal8Bit(std::strerror(error.systemError))
-                                    : QStringLiteral("not a regular file");
+      // Said as for any other file pct cannot open.
+      if (error.systemError == 0) {
+        return fileErrorText({pctfile::FileErrorKind::kNotARegularFile, 0, {}}, what);
+      }
+      return fileErrorText({pctfile::FileErrorKind::kCannotOpenForRead, 0,
+                            QString::fromLocal8Bit(std::strerror(error.systemError))},
+                           what);
     case bmp::LoadErrorKind::kTruncated:
-      return QStringLiteral("Stream read error");
+      return QStringLiteral("the BMP file is cut short: it ends inside its headers");
     case bmp::LoadErrorKind::kInvalid:
-      return QStringLiteral("Bitmap image is not valid");
+      return QStringLiteral("not a BMP picture the editor's decoder can read");
   }
   return {};
 }
 
-Result<model::LedGrid> importPicture(const QString& path, ImageKind kind) {
+Result<model::LedGrid> importPicture(const QString& path, ImageKind kind, const PixelRule& rule,
+                                     PixelTally& tally) {
   if (kind == ImageKind::kPng) {
-    Result<QImage> image = readQtImage(path, kind);
+    Result<QImage> image = readPng(path, kPictureNoun);
     if (!image.ok()) return image.error();
-    return bmp::ledStates(pictureFromImage(*image));
+    return gridFromImage(*image, {}, rule, tally);
   }
-  const bmp::LoadResult loaded = bmp::loadBitmapFile(QFile::encodeName(path).toStdString());
-  if (!loaded) return bitmapErrorText(loaded.error());
-  return bmp::ledStates(*loaded);
+  const bmp::LoadResult loaded = bmp::loadBitmapFile(nativeName(path).toStdString());
+  if (!loaded) return bitmapErrorText(loaded.error(), kPictureNoun);
+  return gridFromPicture(*loaded, rule, tally);
 }
 
 }  // namespace cli

@@ -46,9 +46,12 @@ int runRender(const QStringList& arguments) {
   if (!kind)
     return usageError(command, QStringLiteral("\"%1\" does not end in .png or .bmp").arg(outPath));
 
+  if (const auto exit = refuseOutputOverInput(command, outPath, {setPath})) return *exit;
+
   const Result<model::ImageSet> set = readImageSet(setPath);
   if (!set.ok()) return report(command, set.error(), kBadInput);
-  if (const Status saved = saveImage(outPath, renderContactSheet(*set, scale), *kind); !saved) {
+  if (const Status saved = saveImage(outPath, renderContactSheet(*set, scale), *kind, kPictureNoun);
+      !saved) {
     return report(command, outPath + QStringLiteral(": ") + saved.error(), kBadInput);
   }
   return kSuccess;

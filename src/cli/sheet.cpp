@@ -1,22 +1,33 @@
 #include "cli/sheet.hpp"
 
 #include "cli/bmp_sheet.hpp"
-#include "import/import_bitmap.hpp"
+#include "cli/command_line.hpp"
+#include "cli/native_names.hpp"
+#include "file/file_access.hpp"
 
 namespace cli {
 namespace {
 
-Result<SlotGrids> readQtSheet(const QString& path) {
-  Result<QImage> image = readQtImage(path, ImageKind::kPng);
+Result<SlotGrids> readPngSheet(const QString& path, const PixelRule& rule, PixelTally& tally) {
+  Result<QImage> image = readPng(path, kSheetNoun, [](QSize size) -> std::optional<QString> {
+    if (size == kSheetSize) return std::nullopt;
+    return wrongSheetSizeText(size.width(), size.height());
+  });
   if (!image.ok()) return image.error();
-  if (image->size() != kSheetSize) {
-    return wrongSheetSizeText(image->width(), image->height());
-  }
   SlotGrids grids;
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    grids[slot] = bmp::ledStates(pictureFromImage(*image, QPoint(0, model::kRows * slot)));
+    grids[slot] = gridFromImage(*image, QPoint(0, model::kRows * slot), rule, tally);
   }
   return grids;
+}
+
+Result<SlotGrids> readBmpSheetFile(const QString& path) {
+  // Checked here, not left to the reader: its open would wait on a FIFO for ever.
+  const auto opened = pctfile::openRegularFile(nativeName(path));
+  if (!opened) return fileErrorText(opened.error(), kSheetNoun);
+  // The reader takes a name. This one is the file just checked, whatever bytes its own
+  // name holds.
+  return readBmpSheet(QStringLiteral("/proc/self/fd/%1").arg((*opened)->handle()));
 }
 
 }  // namespace
@@ -34,8 +45,9 @@ QImage sheetImage(const model::ImageSet& set) {
   return image;
 }
 
-Result<SlotGrids> readSheet(const QString& path, ImageKind kind) {
-  return kind == ImageKind::kBmp ? readBmpSheet(path) : readQtSheet(path);
+Result<SlotGrids> readSheet(const QString& path, ImageKind kind, const PixelRule& rule,
+                            PixelTally& tally) {
+  return kind == ImageKind::kBmp ? readBmpSheetFile(path) : readPngSheet(path, rule, tally);
 }
 
 QString wrongSheetSizeText(int width, int height) {

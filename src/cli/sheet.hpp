@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "cli/image_files.hpp"
+#include "cli/pixel_rule.hpp"
 #include "cli/result.hpp"
 #include "cli/slot_pictures.hpp"
 
@@ -16,9 +17,11 @@ inline constexpr QSize kSheetSize{model::kColumns, model::kRows* model::kSlotCou
 
 QImage sheetImage(const model::ImageSet& set);
 
-// Reads a sheet of exactly 44 x 528 pixels: a BMP through the editor's own decoder, a
-// PNG through Qt. Each pixel lights its LED under the editor's import rule.
-Result<SlotGrids> readSheet(const QString& path, ImageKind kind);
+// Reads a sheet of exactly 44 x 528 pixels. A PNG is read through Qt under pct's pixel
+// rule, counting its pixels into `tally`. A BMP goes through the editor's own decoder
+// and its rule (pure black), so it takes only the default rule and counts nothing.
+Result<SlotGrids> readSheet(const QString& path, ImageKind kind, const PixelRule& rule,
+                            PixelTally& tally);
 
 QString wrongSheetSizeText(int width, int height);
 

@@ -6,6 +6,22 @@
 
 namespace editor {
 
+QString russianCount(qint64 count, const char* one, const char* few, const char* many) {
+  const qint64 n = count < 0 ? -count : count;
+  const char* form = many;
+  if (n % 100 < 11 || n % 100 > 14) {
+    if (n % 10 == 1) form = one;
+    if (n % 10 >= 2 && n % 10 <= 4) form = few;
+  }
+  return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(form));
+}
+
+namespace {
+
+QString bytesText(qint64 count) { return russianCount(count, "байт", "байта", "байт"); }
+
+}  // namespace
+
 QString fileErrorText(const pctfile::FileError& error) {
   using pctfile::FileErrorKind;
   switch (error.kind) {
@@ -14,11 +30,11 @@ QString fileErrorText(const pctfile::FileError& error) {
     case FileErrorKind::kCannotWrite:
       return QStringLiteral("не удаётся записать файл изображений!");
     case FileErrorKind::kCannotOpenForRead:
+    case FileErrorKind::kNotARegularFile:
       return QStringLiteral("не удаётся открыть файл изображений!");
     case FileErrorKind::kWrongSize:
-      return QStringLiteral("неверный размер файла изображений: %1 байт вместо %2!")
-          .arg(error.size)
-          .arg(pctfile::kImageSetFileSize);
+      return QStringLiteral("неверный размер файла изображений: %1 вместо %2!")
+          .arg(bytesText(error.size), bytesText(pctfile::kImageSetFileSize));
     case FileErrorKind::kCannotRead:
       return QStringLiteral("не удаётся прочитать файл изображений!");
   }
@@ -39,7 +55,7 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& path) {
 
 pctfile::WriteResult saveImageSet(const QString& path, model::ImageStore& store, int rateIndex,
                                   int idleIndex) {
-  return pctfile::writeImageSetFile(path, [&] {
+  return pctfile::writeImageSetFile(QFile::encodeName(path), [&] {
     store.storeGrid();
     store.setDisplayModes(rateIndex, idleIndex);
     return store.imageSet();
@@ -48,7 +64,7 @@ pctfile::WriteResult saveImageSet(const QString& path, model::ImageStore& store,
 
 model::Result<DisplayModeIndexes, pctfile::FileError> openImageSet(const QString& path,
                                                                    model::ImageStore& store) {
-  const pctfile::ReadResult read = pctfile::readImageSetFile(path);
+  const pctfile::ReadResult read = pctfile::readImageSetFile(QFile::encodeName(path));
   if (!read) return read.error();
   store.loadImageSet(*read);
   return DisplayModeIndexes{read->at(model::kRateDisplayModeOffset),

@@ -1,36 +1,19 @@
 #include "file/image_set_file.hpp"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 namespace pctfile {
 
-WriteResult writeImageSetFile(const QString& path,
+WriteResult writeImageSetFile(const QByteArray& path,
                               const std::function<model::ImageSet()>& content) {
-  // QSaveFile refuses a target that exists and may not be written, as the user
-  // expects of a write-protected file, although replacing it by rename would work.
-  QSaveFile file(path);
-  // In a folder where no file can be added beside the target, a writable target is
-  // written in place: the save still works, and a failure is still reported.
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return FileError{FileErrorKind::kCannotOpenForWrite, 0, file.errorString()};
-  }
-  const model::ImageSet bytes = model::encodeForDisk(content());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), kImageSetFileSize) !=
-          kImageSetFileSize ||
-      !file.commit()) {
-    return FileError{FileErrorKind::kCannotWrite, 0, file.errorString()};
-  }
-  return model::Done{};
+  return writeFileSafely(path, [&] {
+    const model::ImageSet bytes = model::encodeForDisk(content());
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), kImageSetFileSize);
+  });
 }
 
-ReadResult readImageSetFile(const QString& path) {
-  QFile file(path);
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-    return FileError{FileErrorKind::kCannotOpenForRead, 0, file.errorString()};
-  }
+ReadResult readImageSetFile(const QByteArray& path) {
+  auto opened = openRegularFile(path);
+  if (!opened) return opened.error();
+  QFile& file = **opened;
   const qint64 size = file.size();
   if (size != kImageSetFileSize) return FileError{FileErrorKind::kWrongSize, size, {}};
   model::ImageSet raw;

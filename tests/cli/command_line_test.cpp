@@ -69,6 +69,10 @@ TEST_F(CommandLine, UsageErrorsExitWith2AndOneLine) {
       {"export", set, path("sheet.jpg")},
       {"import", sheet, out, "--rate-mode", "2"},
       {"import", sheet, out, "--idle-mode", "rate"},
+      {"import", path("sheet.png"), out, "--threshold", "256"},
+      {"import", path("sheet.png"), out, "--threshold", "-1"},
+      {"import", sheet, out, "--threshold", "100"},  // a BMP sheet takes the editor's rule
+      {"set-slot", set, "3", picture, "--threshold", "x", "-o", out},
       {"import", path("sheet.gif"), out},
       {"set-slot", set, "0 бит - 44.1 кГц", picture, "-o", out},  // one space, not three
       {"set-slot", set, "usb", picture, "-o", out},
@@ -102,16 +106,22 @@ TEST_F(CommandLine, BadInputExitsWith1AndLeavesOutputUntouched) {
     QString reason;
   };
   const QList<Case> cases = {
-      {{"import", path("garbage.bmp"), path("out.pct")}, "out.pct", "Bitmap image is not valid"},
-      {{"import", path("short.bmp"), path("out.pct")}, "out.pct", "Stream read error"},
+      {{"import", path("garbage.bmp"), path("out.pct")},
+       "out.pct",
+       "garbage.bmp: not a BMP picture"},
+      {{"import", path("short.bmp"), path("out.pct")},
+       "out.pct",
+       "short.bmp: the BMP file is cut short"},
       {{"import", path("garbage.png"), path("out.pct")}, "out.pct", "garbage.png"},
-      {{"import", path("missing.bmp"), path("out.pct")}, "out.pct", "missing.bmp"},
+      {{"import", path("missing.bmp"), path("out.pct")},
+       "out.pct",
+       "missing.bmp: cannot open the sheet: No such file or directory"},
       {{"import", path("sheet.bmp"), path("out.pct"), "--base", path("short.pct")},
        "out.pct",
        "short.pct"},
       {{"set-slot", path("set.pct"), "3", path("garbage.bmp")},
        "set.pct",
-       "Bitmap image is not valid"},
+       "garbage.bmp: not a BMP picture"},
       {{"set-slot", path("short.pct"), "3", path("picture.bmp"), "-o", path("out.pct")},
        "out.pct",
        "short.pct"},

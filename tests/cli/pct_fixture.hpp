@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <vector>
 
 #include "model/image_set.hpp"
 #include "support/bmp_writer.hpp"
@@ -23,6 +24,16 @@ struct PctRun {
 };
 
 PctRun runPct(const QStringList& arguments);
+
+// How a child pct runs where QProcess cannot take it: arguments as raw bytes, a
+// file-size limit (writes beyond it fail with EFBIG, as on a full disk), root dropped.
+struct ChildLimits {
+  long fileSizeLimit = -1;  // bytes; none when negative
+  bool dropRoot = false;    // run as nobody when the tests run as root
+};
+// Killed after 10 seconds, so a pct that hangs fails the test (exitCode -1) rather than
+// stopping the suite.
+PctRun runPctBytes(const std::vector<QByteArray>& arguments, const ChildLimits& limits = {});
 
 // A reproducible set in memory form: about a third of all LEDs lit.
 model::ImageSet randomSet(unsigned seed, std::uint8_t rateMode = 0, std::uint8_t idleMode = 0);
@@ -45,6 +56,10 @@ class PctTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
   QString path(const QString& name) const { return dir_.filePath(name); }
+  // A name in the folder as the system spells it, for names that are not UTF-8.
+  QByteArray nativePath(const QByteArray& name) const;
+  // Lets a child that dropped root read and write in the folder.
+  void openFolderToAll() const;
   void write(const QString& name, const QByteArray& bytes) const;
   void write(const QString& name, const std::vector<std::uint8_t>& bytes) const;
   QByteArray read(const QString& name) const;

@@ -96,19 +96,34 @@ struct PngPixel {
   const char* name;
   QImage::Format format;
   QColor colour;
+  QStringList options;
   bool lit;
 };
 
-// PNG goes through Qt, but must meet the same rule: red, green and blue exactly 0, at the
-// file's full precision, alpha ignored.
-TEST_F(Sheet, PngPixelLightsItsLedOnlyWhenPureBlack) {
+// PNG goes through Qt, under pct's rule: opaque enough (alpha at least half) and black,
+// red, green and blue exactly 0 at the file's full precision, or with --threshold of a
+// luminance below it.
+TEST_F(Sheet, PngPixelLightsWhenOpaqueAndBlackOrDarkerThanTheThreshold) {
+  const QStringList threshold128 = {"--threshold", "128"};
   const PngPixel cases[] = {
-      {"black", QImage::Format_RGB32, QColor(0, 0, 0), true},
-      {"blue 1", QImage::Format_RGB32, QColor(0, 0, 1), false},
-      {"red 1", QImage::Format_RGB32, QColor(1, 0, 0), false},
-      {"16-bit blue 1", QImage::Format_RGBA64, QColor::fromRgba64(0, 0, 1, 65535), false},
-      {"transparent black", QImage::Format_ARGB32, QColor(0, 0, 0, 0), true},
-      {"transparent white", QImage::Format_ARGB32, QColor(255, 255, 255, 0), false},
+      {"black", QImage::Format_RGB32, QColor(0, 0, 0), {}, true},
+      {"blue 1", QImage::Format_RGB32, QColor(0, 0, 1), {}, false},
+      {"red 1", QImage::Format_RGB32, QColor(1, 0, 0), {}, false},
+      {"16-bit blue 1", QImage::Format_RGBA64, QColor::fromRgba64(0, 0, 1, 65535), {}, false},
+      {"transparent black", QImage::Format_ARGB32, QColor(0, 0, 0, 0), {}, false},
+      {"black, alpha 127", QImage::Format_ARGB32, QColor(0, 0, 0, 127), {}, false},
+      {"black, alpha 128", QImage::Format_ARGB32, QColor(0, 0, 0, 128), {}, true},
+      {"16-bit alpha 32767", QImage::Format_RGBA64, QColor::fromRgba64(0, 0, 0, 32767), {}, false},
+      {"16-bit alpha 32768", QImage::Format_RGBA64, QColor::fromRgba64(0, 0, 0, 32768), {}, true},
+      {"transparent white", QImage::Format_ARGB32, QColor(255, 255, 255, 0), {}, false},
+      {"grey 127 under 128", QImage::Format_RGB32, QColor(127, 127, 127), threshold128, true},
+      {"grey 128 under 128", QImage::Format_RGB32, QColor(128, 128, 128), threshold128, false},
+      // 0.299 * 255 = 76.2: pure red is dark by luminance though bright to the eye.
+      {"red under 77", QImage::Format_RGB32, QColor(255, 0, 0), {"--threshold", "77"}, true},
+      {"red under 76", QImage::Format_RGB32, QColor(255, 0, 0), {"--threshold", "76"}, false},
+      {"transparent black under 128", QImage::Format_ARGB32, QColor(0, 0, 0, 0), threshold128,
+       false},
+      {"black under 0", QImage::Format_RGB32, QColor(0, 0, 0), {"--threshold", "0"}, false},
   };
   const model::SlotIndex slot = 5;
   const model::LedNumber led = model::ledNumber(10, 3);
@@ -118,7 +133,7 @@ TEST_F(Sheet, PngPixelLightsItsLedOnlyWhenPureBlack) {
     sheet.fill(Qt::white);
     sheet.setPixelColor(10, 8 * slot + 3, c.colour);
     ASSERT_TRUE(sheet.save(path("sheet.png")));
-    succeed({"import", path("sheet.png"), path("set.pct")});
+    succeed(QStringList{"import", path("sheet.png"), path("set.pct")} + c.options);
     model::ImageSet expected{};
     if (c.lit) light(expected, slot, led);
     EXPECT_EQ(read("set.pct"), fileBytes(expected));

@@ -1,8 +1,10 @@
 #include "editor/document.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -148,7 +150,7 @@ TEST_F(ImageSetFile, CarriageReturnAndEndOfFileBytesAreData) {
   bytes[30] = '\x0A';
   bytes[23233] = '\x0D';
   writeAll(path("ctl.pct"), bytes);
-  const pctfile::ReadResult read = readImageSetFile(path("ctl.pct"));
+  const pctfile::ReadResult read = readImageSetFile(QFile::encodeName(path("ctl.pct")));
   ASSERT_TRUE(read.ok());
   ImageSet expected{};
   expected[10] = expected[12] = expected[20] = expected[30] = expected[23233] = 1;
@@ -177,6 +179,25 @@ TEST_F(ImageSetFile, WrongSizedFilesAreRefusedAndNothingChanges) {
     EXPECT_TRUE(message(read).contains(QStringLiteral("23234"))) << message(read).toStdString();
     expectSameState(store_, before);
   }
+}
+
+TEST(RussianCount, TheNounAgreesWithTheNumber) {
+  const std::pair<qint64, const char*> cases[] = {
+      {0, "0 байт"},           {1, "1 байт"},     {2, "2 байта"},         {4, "4 байта"},
+      {5, "5 байт"},           {11, "11 байт"},   {12, "12 байт"},        {14, "14 байт"},
+      {21, "21 байт"},         {22, "22 байта"},  {25, "25 байт"},        {101, "101 байт"},
+      {111, "111 байт"},       {112, "112 байт"}, {23233, "23233 байта"}, {23234, "23234 байта"},
+      {100000, "100000 байт"},
+  };
+  for (const auto& [count, text] : cases) {
+    EXPECT_EQ(russianCount(count, "байт", "байта", "байт"), QString::fromUtf8(text));
+  }
+  EXPECT_EQ(russianCount(1, "файл", "файла", "файлов"), QStringLiteral("1 файл"));
+  EXPECT_EQ(russianCount(7, "файл", "файла", "файлов"), QStringLiteral("7 файлов"));
+  EXPECT_EQ(fileErrorText({pctfile::FileErrorKind::kWrongSize, 23233, {}}),
+            QStringLiteral("неверный размер файла изображений: 23233 байта вместо 23234 байта!"));
+  EXPECT_EQ(fileErrorText({pctfile::FileErrorKind::kWrongSize, 5, {}}),
+            QStringLiteral("неверный размер файла изображений: 5 байт вместо 23234 байта!"));
 }
 
 TEST_F(ImageSetFile, UnopenableFilesAreRefusedAndNothingChanges) {
@@ -261,6 +282,100 @@ TEST_F(ImageSetFile, AFailedWriteIsReportedAndLeavesTheOldFileIntact) {
   });
   EXPECT_EQ(readAll(target), old);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("full.pct")});
+}
+
+// Neither a FIFO nor a device holds a set; the open must not wait for a writer that may
+// never come, which would freeze the window.
+TEST_F(ImageSetFile, AFifoOrADeviceIsRefusedAtOnce) {
+  const QString fifo = path("fifo.pct");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  store_.pressLed(9);
+  expectInChild([&] {
+    alarm(10);  // a regression fails here instead of hanging the suite
+    const ImageStore before = store_;
+    for (const QString& p : {fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom")}) {
+      const auto read = openImageSet(p, store_);
+      if (read || message(read) != QStringLiteral("не удаётся открыть файл изображений!")) {
+        return false;
+      }
+    }
+    return store_.imageSet() == before.imageSet() && store_.grid() == before.grid();
+  });
+}
+
+TEST_F(ImageSetFile, AHardLinkedTargetIsWrittenInPlaceAndKeepsItsLinks) {
+  const QString target = path("linked.pct");
+  const QString other = path("other-name.pct");
+  writeAll(target, QByteArray(kImageSetSize, '\x55'));
+  ASSERT_EQ(link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
+  struct stat before {};
+  ASSERT_EQ(stat(QFile::encodeName(target).constData(), &before), 0);
+
+  drawPattern(11);
+  ASSERT_TRUE(saveImageSet(target, store_, 1, 0).ok());
+  struct stat after {};
+  ASSERT_EQ(stat(QFile::encodeName(target).constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  ImageStore reader;
+  ASSERT_TRUE(openImageSet(other, reader).ok());
+  EXPECT_EQ(reader.imageSet(), store_.imageSet());
+  EXPECT_EQ(readAll(other), readAll(target));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+            QStringList({"linked.pct", "other-name.pct"}));
+}
+
+TEST_F(ImageSetFile, AFifoTargetStaysAFifoAndItsReaderGetsTheSet) {
+  const QString fifo = path("fifo.pct");
+  const QByteArray name = QFile::encodeName(fifo);
+  ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
+  // Nobody reads yet: refused at once, not waited on.
+  expectInChild([&] {
+    alarm(10);
+    const pctfile::WriteResult saved = saveImageSet(fifo, store_, 0, 0);
+    return !saved && message(saved) == QStringLiteral("не удаётся открыть файл для записи!");
+  });
+
+  const int reader = open(name.constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  drawPattern(12);
+  // The pipe holds the whole set, so the save needs nobody to drain it meanwhile.
+  expectInChild([&] {
+    alarm(10);
+    return saveImageSet(fifo, store_, 0, 1).ok();
+  });
+  QByteArray got(kImageSetSize + 1, '\0');
+  const ssize_t count = read(reader, got.data(), got.size());
+  close(reader);
+  ASSERT_EQ(count, kImageSetSize);
+  got.truncate(count);
+  store_.storeGrid();
+  store_.setDisplayModes(0, 1);
+  EXPECT_EQ(
+      got, QByteArray(reinterpret_cast<const char*>(model::encodeForDisk(store_.imageSet()).data()),
+                      kImageSetSize));
+  struct stat info {};
+  ASSERT_EQ(stat(name.constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// /dev/full fails every write as a full disk does. As root, replacing the node would
+// have worked, so the child drops root to keep a regression from damaging /dev.
+TEST_F(ImageSetFile, ADeviceTargetIsWrittenIntoAndItsFailureReported) {
+  const QString target = path("full.pct");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), target));
+  ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadOther |
+                                                     QFile::ExeOther));
+  expectInChild([&] {
+    if (!dropRoot()) return false;
+    const pctfile::WriteResult saved = saveImageSet(target, store_, 0, 0);
+    return !saved && message(saved) == QStringLiteral("не удаётся записать файл изображений!") &&
+           saved.error().reason.contains(QStringLiteral("No space left"));
+  });
+  struct stat info {};
+  ASSERT_EQ(stat("/dev/full", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
 TEST_F(ImageSetFile, ABitmapImportSetsTheGridOnlyAndAFailedOneChangesNothing) {
