@@ -55,8 +55,8 @@ void warn(const QString& command, const QString& message) {
   print(stderr, QStringLiteral("pct %1: warning: %2\n").arg(command, message));
 }
 
-std::optional<int> parseArguments(QCommandLineParser& parser, const QString& command,
-                                  const QStringList& arguments, int required, int optional) {
+Proceed parseArguments(QCommandLineParser& parser, const QString& command,
+                       const QStringList& arguments, int required, int optional) {
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Shows this help."));
   parser.addOption(help);
@@ -73,7 +73,7 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QString& com
     return usageError(command, QStringLiteral("unexpected argument \"%1\"")
                                    .arg(parser.positionalArguments()[required + optional]));
   }
-  return std::nullopt;
+  return model::Done{};
 }
 
 QString slotListText() {
@@ -150,10 +150,10 @@ Status writeImageSet(const QString& path, const model::ImageSet& set) {
   return model::Done{};
 }
 
-std::optional<int> refuseOutputOverInput(const QString& command, const QString& output,
-                                         const QStringList& inputs) {
+Proceed refuseOutputOverInput(const QString& command, const QString& output,
+                              const QStringList& inputs) {
   struct stat out {};
-  if (::stat(nativeName(output).constData(), &out) != 0) return std::nullopt;
+  if (::stat(nativeName(output).constData(), &out) != 0) return model::Done{};
   for (const QString& input : inputs) {
     struct stat in {};
     if (::stat(nativeName(input).constData(), &in) == 0 && in.st_dev == out.st_dev &&
@@ -163,7 +163,7 @@ std::optional<int> refuseOutputOverInput(const QString& command, const QString& 
                                      .arg(output, input));
     }
   }
-  return std::nullopt;
+  return model::Done{};
 }
 
 }  // namespace cli

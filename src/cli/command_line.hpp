@@ -22,12 +22,14 @@ int report(const QString& command, const QString& message, ExitCode code);
 int usageError(const QString& command, const QString& message);
 void warn(const QString& command, const QString& message);
 
-// Parses the arguments that follow the command's name, adding -h/--help. Returns the exit
-// code to leave with when help was shown or the command line is wrong (reported), and
-// nothing when the command should go on with `required` to `required + optional`
-// positional arguments.
-std::optional<int> parseArguments(QCommandLineParser& parser, const QString& command,
-                                  const QStringList& arguments, int required, int optional = 0);
+// Whether a command goes on, or the exit code to leave with: help was shown, or the
+// command line is wrong and that has been reported.
+using Proceed = model::Status<int>;
+
+// Parses the arguments that follow the command's name, adding -h/--help. The command goes
+// on with `required` to `required + optional` positional arguments.
+Proceed parseArguments(QCommandLineParser& parser, const QString& command,
+                       const QStringList& arguments, int required, int optional = 0);
 
 // "Slots:" and the 66 numbers and captions, for the help of commands that take a slot.
 QString slotListText();
@@ -56,8 +58,8 @@ Status writeImageSet(const QString& path, const model::ImageSet& set);
 
 // A usage error (reported) when `output` already exists as the same file as one of the
 // inputs, by device and inode, so links and other spellings count: writing it would
-// destroy an input before, or while, it is read. Nothing when it is not.
-std::optional<int> refuseOutputOverInput(const QString& command, const QString& output,
-                                         const QStringList& inputs);
+// destroy an input before, or while, it is read.
+Proceed refuseOutputOverInput(const QString& command, const QString& output,
+                              const QStringList& inputs);
 
 }  // namespace cli

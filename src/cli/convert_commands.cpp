@@ -32,10 +32,10 @@ QCommandLineOption thresholdOption() {
       QStringLiteral("N"));
 }
 
-// The rule the options ask for, or the exit code of a wrong --threshold (reported).
-std::optional<int> readPixelRule(const QCommandLineParser& parser, const QCommandLineOption& option,
-                                 const QString& command, PixelRule& rule) {
-  if (!parser.isSet(option)) return std::nullopt;
+// The rule the options ask for; a wrong --threshold is reported and ends the command.
+Proceed readPixelRule(const QCommandLineParser& parser, const QCommandLineOption& option,
+                      const QString& command, PixelRule& rule) {
+  if (!parser.isSet(option)) return model::Done{};
   bool number = false;
   const int threshold = parser.value(option).toInt(&number);
   if (!number || threshold < 0 || threshold > kMaxThreshold) {
@@ -45,7 +45,7 @@ std::optional<int> readPixelRule(const QCommandLineParser& parser, const QComman
                           .arg(kMaxThreshold));
   }
   rule.threshold = threshold;
-  return std::nullopt;
+  return model::Done{};
 }
 
 void warnAboutDarkPixels(const QString& command, const QString& path, const PixelTally& tally) {
@@ -65,13 +65,14 @@ int runExport(const QStringList& arguments) {
   parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
   parser.addPositionalArgument(QStringLiteral("SHEET"),
                                QStringLiteral("The sheet to write: .bmp or .png."));
-  if (const auto exit = parseArguments(parser, kExport, arguments, 2)) return *exit;
+  if (const Proceed go = parseArguments(parser, kExport, arguments, 2); !go) return go.error();
   const QString setPath = parser.positionalArguments()[0];
   const QString sheetPath = parser.positionalArguments()[1];
 
   const std::optional<ImageKind> kind = imageKindOf(sheetPath);
   if (!kind) return usageError(kExport, notAnImageNameText(sheetPath));
-  if (const auto exit = refuseOutputOverInput(kExport, sheetPath, {setPath})) return *exit;
+  if (const Proceed go = refuseOutputOverInput(kExport, sheetPath, {setPath}); !go)
+    return go.error();
   const Result<model::ImageSet> set = readImageSet(setPath);
   if (!set.ok()) return report(kExport, set.error(), kBadInput);
   if (const Status saved = saveImage(sheetPath, sheetImage(*set), *kind, kSheetNoun); !saved) {
@@ -99,20 +100,21 @@ int runImport(const QStringList& arguments) {
       QStringLiteral("FILE.pct"));
   const QCommandLineOption threshold = thresholdOption();
   parser.addOptions({rateOption, idleOption, baseOption, threshold});
-  if (const auto exit = parseArguments(parser, kImport, arguments, 2)) return *exit;
+  if (const Proceed go = parseArguments(parser, kImport, arguments, 2); !go) return go.error();
   const QString sheetPath = parser.positionalArguments()[0];
   const QString outPath = parser.positionalArguments()[1];
 
   const std::optional<ImageKind> kind = imageKindOf(sheetPath);
   if (!kind) return usageError(kImport, notAnImageNameText(sheetPath));
   PixelRule rule;
-  if (const auto exit = readPixelRule(parser, threshold, kImport, rule)) return *exit;
+  if (const Proceed go = readPixelRule(parser, threshold, kImport, rule); !go) return go.error();
   if (rule.threshold && *kind == ImageKind::kBmp) {
     return usageError(kImport, QStringLiteral("--threshold applies to PNG sheets; a BMP sheet is "
                                               "read with the editor's rule, pure black only"));
   }
   // The set may replace its --base: that is how a sheet's edits keep a set's options.
-  if (const auto exit = refuseOutputOverInput(kImport, outPath, {sheetPath})) return *exit;
+  if (const Proceed go = refuseOutputOverInput(kImport, outPath, {sheetPath}); !go)
+    return go.error();
   // Options given by name win over the base file's.
   std::array<std::optional<int>, 2> modes;
   const std::array<const DisplayMode*, 2> modeFor = {&kRateDisplayMode, &kIdleDisplayMode};
@@ -167,7 +169,7 @@ int runSetSlot(const QStringList& arguments) {
       QStringLiteral("OUT.pct"));
   const QCommandLineOption threshold = thresholdOption();
   parser.addOptions({outputOption, threshold});
-  if (const auto exit = parseArguments(parser, kSetSlot, arguments, 3)) return *exit;
+  if (const Proceed go = parseArguments(parser, kSetSlot, arguments, 3); !go) return go.error();
   const QStringList positional = parser.positionalArguments();
   const QString setPath = positional[0];
   const QString picturePath = positional[2];
@@ -178,9 +180,10 @@ int runSetSlot(const QStringList& arguments) {
   const std::optional<ImageKind> kind = imageKindOf(picturePath);
   if (!kind) return usageError(kSetSlot, notAnImageNameText(picturePath));
   PixelRule rule;
-  if (const auto exit = readPixelRule(parser, threshold, kSetSlot, rule)) return *exit;
+  if (const Proceed go = readPixelRule(parser, threshold, kSetSlot, rule); !go) return go.error();
   // The set file is meant to be replaced; the picture is not.
-  if (const auto exit = refuseOutputOverInput(kSetSlot, outPath, {picturePath})) return *exit;
+  if (const Proceed go = refuseOutputOverInput(kSetSlot, outPath, {picturePath}); !go)
+    return go.error();
 
   Result<model::ImageSet> set = readImageSet(setPath);
   if (!set.ok()) return report(kSetSlot, set.error(), kBadInput);

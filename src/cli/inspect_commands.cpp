@@ -74,7 +74,7 @@ int runInfo(const QStringList& arguments) {
       "two display options and, for each slot, its number, its lit LEDs and its caption.\n"
       "A byte other than 0x00 or 0xFF is reported as a warning with its offset."));
   parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  if (const auto exit = parseArguments(parser, kInfo, arguments, 1)) return *exit;
+  if (const Proceed go = parseArguments(parser, kInfo, arguments, 1); !go) return go.error();
   const QString path = parser.positionalArguments()[0];
 
   const Result<model::ImageSet> set = readImageSet(path);
@@ -107,7 +107,7 @@ int runShow(const QStringList& arguments) {
       QStringLiteral("SLOT"),
       QStringLiteral("A slot's number or exact caption; all when left out."),
       QStringLiteral("[SLOT]"));
-  if (const auto exit = parseArguments(parser, kShow, arguments, 1, 1)) return *exit;
+  if (const Proceed go = parseArguments(parser, kShow, arguments, 1, 1); !go) return go.error();
   const QStringList positional = parser.positionalArguments();
 
   std::optional<model::SlotIndex> only;

@@ -91,7 +91,7 @@ int runEdit(const QStringList& arguments) {
                                         QStringLiteral("Light the dark LEDs and darken the lit."));
   const QCommandLineOption outOption = outputOption();
   parser.addOptions({shiftOption, timesOption, flipOption, invertOption, outOption});
-  if (const auto exit = parseArguments(parser, kEdit, arguments, 2)) return *exit;
+  if (const Proceed go = parseArguments(parser, kEdit, arguments, 2); !go) return go.error();
   const QStringList positional = parser.positionalArguments();
   const QString setPath = positional[0];
   const QString outPath = parser.isSet(outOption) ? parser.value(outOption) : setPath;
@@ -157,7 +157,7 @@ int runNew(const QStringList& arguments) {
   const QCommandLineOption emptyOption(QStringLiteral("empty"),
                                        QStringLiteral("All 66 pictures dark."));
   parser.addOptions({rateOption, idleOption, emptyOption});
-  if (const auto exit = parseArguments(parser, kNew, arguments, 1)) return *exit;
+  if (const Proceed go = parseArguments(parser, kNew, arguments, 1); !go) return go.error();
 
   model::ImageSet set{};
   for (const auto& [option, mode] :
@@ -191,7 +191,7 @@ int runText(const QStringList& arguments) {
       QStringLiteral("clip"), QStringLiteral("Cut a text that is too wide at the matrix's edges."));
   const QCommandLineOption outOption = outputOption();
   parser.addOptions({alignOption, clipOption, outOption});
-  if (const auto exit = parseArguments(parser, kText, arguments, 3)) return *exit;
+  if (const Proceed go = parseArguments(parser, kText, arguments, 3); !go) return go.error();
   const QStringList positional = parser.positionalArguments();
   const QString setPath = positional[0];
   const QString outPath = parser.isSet(outOption) ? parser.value(outOption) : setPath;
@@ -229,7 +229,7 @@ int runFont(const QStringList& arguments) {
       "Draws every character of the editor's pixel font on LED panels, as the window shows\n"
       "them, into one picture: a PNG, or a BMP by the extension."));
   parser.addPositionalArgument(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
-  if (const auto exit = parseArguments(parser, kFont, arguments, 1)) return *exit;
+  if (const Proceed go = parseArguments(parser, kFont, arguments, 1); !go) return go.error();
   const QString outPath = parser.positionalArguments()[0];
   const std::optional<ImageKind> kind = imageKindOf(outPath);
   if (!kind) {

@@ -26,7 +26,7 @@ int runRender(const QStringList& arguments) {
           .arg(kDefaultScalePercent),
       QStringLiteral("N"));
   parser.addOption(scaleOption);
-  if (const auto exit = parseArguments(parser, command, arguments, 2)) return *exit;
+  if (const Proceed go = parseArguments(parser, command, arguments, 2); !go) return go.error();
   const QString setPath = parser.positionalArguments()[0];
   const QString outPath = parser.positionalArguments()[1];
 
@@ -46,7 +46,7 @@ int runRender(const QStringList& arguments) {
   if (!kind)
     return usageError(command, QStringLiteral("\"%1\" does not end in .png or .bmp").arg(outPath));
 
-  if (const auto exit = refuseOutputOverInput(command, outPath, {setPath})) return *exit;
+  if (const Proceed go = refuseOutputOverInput(command, outPath, {setPath}); !go) return go.error();
 
   const Result<model::ImageSet> set = readImageSet(setPath);
   if (!set.ok()) return report(command, set.error(), kBadInput);
