@@ -44,7 +44,8 @@ model::Result<DisplayModeIndexes, pctfile::FileError> openImageSet(const QString
 }
 
 model::Result<bmp::Picture, QString> importBitmap(const QString& path, model::ImageStore& store) {
-  bmp::LoadResult loaded = bmp::loadBitmapFile(QFile::encodeName(path).toStdString());
+  // The decoder takes UTF-8 names on every system (encodeName would give Windows' ANSI).
+  bmp::LoadResult loaded = bmp::loadBitmapFile(path.toStdString());
   if (!loaded.ok()) return QString::fromStdString(loaded.error);
   store.setGrid(bmp::ledStates(*loaded.picture));
   return std::move(*loaded.picture);
