@@ -3,10 +3,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include "editor/document.hpp"
 #include "model/display_options.hpp"
@@ -14,6 +17,7 @@
 #include "ui/led_grid_widget.hpp"
 #include "ui/preview_box.hpp"
 #include "ui/slot_list.hpp"
+#include "ui/window_placement.hpp"
 
 namespace ui {
 namespace {
@@ -175,10 +179,28 @@ bool EditorWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     // The frame's size is known now: put the frame, not the client area, in place.
-    move(kFramePosition);
+    placeFrame();
     clearOnFirstActivation();
+    openStartFile();
   }
   return QMainWindow::event(event);
+}
+
+void EditorWindow::openFileAtStart(const QString& path) { startFile_ = path; }
+
+void EditorWindow::openStartFile() {
+  if (startFile_.isEmpty()) return;
+  // Queued, so its message box is not shown inside the activation event.
+  QTimer::singleShot(0, this, [this, path = std::exchange(startFile_, QString())] {
+    offered_[static_cast<int>(FileDialog::kOpenSet)] = path;
+    openSet(path);
+  });
+}
+
+void EditorWindow::placeFrame() {
+  const QScreen* screen = QGuiApplication::screenAt(kFramePosition);
+  if (!screen) screen = this->screen();
+  move(fittedFramePosition(kFramePosition, frameGeometry().size(), screen->availableGeometry()));
 }
 
 int EditorWindow::optionIndex(const QComboBox* box) {
