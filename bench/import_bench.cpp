@@ -24,61 +24,27 @@
 #include <vector>
 
 #include "import/bitmap.hpp"
+#include "support/bmp_writer.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-void append16(Bytes& out, std::uint32_t v) {
-  out.push_back(v & 0xFF);
-  out.push_back(v >> 8 & 0xFF);
-}
-
-void append32(Bytes& out, std::uint32_t v) {
-  append16(out, v & 0xFFFF);
-  append16(out, v >> 16);
-}
-
-// File and information headers for a bottom-up picture, with a grey palette if any.
-Bytes headers(std::uint32_t width, std::uint32_t height, int bits, std::uint32_t compression,
-              std::uint32_t paletteEntries, std::uint64_t pixelBytes) {
-  const std::uint32_t offset = 14 + 40 + paletteEntries * 4;
-  Bytes out{'B', 'M'};
-  append32(out, static_cast<std::uint32_t>(offset + pixelBytes));
-  append32(out, 0);
-  append32(out, offset);
-  append32(out, 40);
-  append32(out, width);
-  append32(out, height);
-  append16(out, 1);
-  append16(out, bits);
-  append32(out, compression);
-  append32(out, static_cast<std::uint32_t>(pixelBytes));
-  append32(out, 2835);
-  append32(out, 2835);
-  append32(out, paletteEntries);
-  append32(out, 0);
-  for (std::uint32_t i = 0; i < paletteEntries; ++i) {
-    const auto grey = static_cast<std::uint8_t>(i);
-    out.insert(out.end(), {grey, grey, grey, 0});
-  }
-  return out;
-}
-
 // 32 bits, bottom-up: white with a black diagonal from the top-left corner. A sparse file
 // holds only its top eight rows; the rest is a hole that reads as black.
-void write32(const fs::path& path, std::uint32_t width, std::uint32_t height, bool sparse) {
-  const std::uint64_t stride = std::uint64_t{width} * 4;
-  const Bytes head = headers(width, height, 32, 0, 0, stride * height);
+void write32(const fs::path& path, int width, int height, bool sparse) {
+  const bmptest::Format format{.bitsPerPixel = 32};
+  const auto stride = static_cast<std::uint64_t>(width) * 4;
+  const Bytes head = bmptest::headerBytes(width, height, format, stride * height);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) throw std::runtime_error("cannot create " + path.string());
   bool ok = ::pwrite(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size());
   if (sparse) ok = ok && ::ftruncate(fd, static_cast<off_t>(head.size() + stride * height)) == 0;
-  Bytes row(stride);
-  for (std::uint32_t y = 0; ok && y < (sparse ? 8 : height); ++y) {
-    std::fill(row.begin(), row.end(), 0xFF);
-    if (y < width) std::fill_n(&row[y * 4], 3, 0);
+  for (int y = 0; ok && y < (sparse ? 8 : height); ++y) {
+    bmptest::Image line(width, 1);
+    if (y < width) line.at(y, 0) = bmptest::kBlack;
+    const Bytes row = bmptest::plainRow(line, format, 0);
     const std::uint64_t at = head.size() + (height - 1 - y) * stride;
     ok = ::pwrite(fd, row.data(), row.size(), static_cast<off_t>(at)) ==
          static_cast<ssize_t>(row.size());
@@ -88,17 +54,21 @@ void write32(const fs::path& path, std::uint32_t width, std::uint32_t height, bo
 }
 
 // RLE8, runs of 37 pixels over a grey ramp (index 0 is black): about 3.5 MB for 8000 x 8000.
-void writeRle8(const fs::path& path, std::uint32_t side) {
+void writeRle8(const fs::path& path, int side) {
+  bmptest::Format format{.bitsPerPixel = 8, .compression = bmptest::Compression::kRle8};
+  for (int i = 0; i < 256; ++i) {
+    const auto grey = static_cast<std::uint8_t>(i);
+    format.palette.push_back({grey, grey, grey});
+  }
   Bytes data;
-  for (std::uint32_t row = 0; row < side; ++row) {
-    for (std::uint32_t x = 0; x < side; x += 37) {
-      data.push_back(static_cast<std::uint8_t>(std::min<std::uint32_t>(37, side - x)));
-      data.push_back(static_cast<std::uint8_t>((row + x) % 256));
-    }
+  std::vector<std::uint8_t> indices(side);
+  for (int row = 0; row < side; ++row) {
+    for (int x = 0; x < side; ++x) indices[x] = static_cast<std::uint8_t>(row + x / 37 * 37);
+    bmptest::appendRleRow(indices, false, data);
     data.insert(data.end(), {0, 0});
   }
   data.insert(data.end(), {0, 1});
-  Bytes file = headers(side, side, 8, 1, 256, data.size());
+  Bytes file = bmptest::headerBytes(side, side, format, data.size());
   file.insert(file.end(), data.begin(), data.end());
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));

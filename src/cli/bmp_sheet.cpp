@@ -68,8 +68,7 @@ Result<SlotGrids> readBmpSheet(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return (file.errorString());
   if (file.size() > kMaxSheetFileBytes) {
-    return (
-        QStringLiteral("%1 bytes is far too large for a 44 x 528 sheet").arg(file.size()));
+    return (QStringLiteral("%1 bytes is far too large for a 44 x 528 sheet").arg(file.size()));
   }
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return (file.errorString());

@@ -96,6 +96,22 @@ QString displayModeHelp(const DisplayMode& mode) {
            QString::fromUtf8(mode.entries[1]));
 }
 
+QCommandLineOption displayModeOption(const DisplayMode& mode) {
+  return QCommandLineOption(QLatin1String(mode.flag), displayModeHelp(mode),
+                            QStringLiteral("MODE"));
+}
+
+Result<std::optional<int>> displayModeValue(const QCommandLineParser& parser,
+                                            const QCommandLineOption& option,
+                                            const DisplayMode& mode) {
+  if (!parser.isSet(option)) return std::optional<int>();
+  const QString value = parser.value(option);
+  if (const std::optional<int> index = parseDisplayMode(mode, value.toStdString())) return index;
+  return QStringLiteral("--%1 \"%2\" is not 0, 1, %3 or %4")
+      .arg(QLatin1String(mode.flag), value, QLatin1String(mode.shortNames[0]),
+           QLatin1String(mode.shortNames[1]));
+}
+
 QString fileErrorText(const pctfile::FileError& error) {
   using pctfile::FileErrorKind;
   const QString why = error.reason.isEmpty() ? QString() : QStringLiteral(": ") + error.reason;

@@ -34,6 +34,13 @@ QString noSuchSlotText(const QString& given);
 // The option's values as the editor's option box lists them, with their short names.
 QString displayModeHelp(const DisplayMode& mode);
 
+// The --rate-mode or --idle-mode option of `mode`: nothing when not given, otherwise its
+// value (0 or 1); a value it does not name is the error.
+QCommandLineOption displayModeOption(const DisplayMode& mode);
+Result<std::optional<int>> displayModeValue(const QCommandLineParser& parser,
+                                            const QCommandLineOption& option,
+                                            const DisplayMode& mode);
+
 // Reads an image set file as the editor opens it. The error names the file.
 Result<model::ImageSet> readImageSet(const QString& path);
 // Writes it as the editor saves it. The error names the file.

@@ -20,6 +20,10 @@ constexpr Command kCommands[] = {
     {"import", "make a set file from such a sheet", runImport},
     {"set-slot", "import one picture into one slot of a set file", runSetSlot},
     {"render", "draw the whole set as the editor shows it, into a PNG", runRender},
+    {"edit", "shift, flip or invert one slot's picture", runEdit},
+    {"new", "write a new set: the default pictures, or all dark", runNew},
+    {"text", "write a line of text into one slot's picture", runText},
+    {"font", "draw every character of the pixel font into a PNG", runFont},
 };
 
 QString overview() {
@@ -60,7 +64,7 @@ int runPct(const QStringList& arguments) {
 }
 
 bool needsGuiApplication(int argc, char* argv[]) {
-  return argc > 1 && std::strcmp(argv[1], "render") == 0;
+  return argc > 1 && (std::strcmp(argv[1], "render") == 0 || std::strcmp(argv[1], "font") == 0);
 }
 
 }  // namespace cli

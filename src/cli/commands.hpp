@@ -17,5 +17,9 @@ int runExport(const QStringList& arguments);
 int runImport(const QStringList& arguments);
 int runSetSlot(const QStringList& arguments);
 int runRender(const QStringList& arguments);
+int runEdit(const QStringList& arguments);
+int runNew(const QStringList& arguments);
+int runText(const QStringList& arguments);
+int runFont(const QStringList& arguments);
 
 }  // namespace cli

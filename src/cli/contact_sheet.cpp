@@ -35,12 +35,13 @@ QImage renderPanel(const render::LedPainter& painter, const model::LedGrid& grid
 
 }  // namespace
 
-ContactSheetLayout::ContactSheetLayout(int scalePercent)
+ContactSheetLayout::ContactSheetLayout(int scalePercent, int panelCount)
     : tile_(scaled(windowTile().width(), scalePercent),
             scaled(windowTile().height(), scalePercent)),
       captionPixelSize_(
           std::max(kMinCaptionPixelSize, scaled(kFullCaptionPixelSize, scalePercent))),
-      captionHeight_(captionPixelSize_ * 3 / 2) {}
+      captionHeight_(captionPixelSize_ * 3 / 2),
+      rows_((panelCount + kContactColumns - 1) / kContactColumns) {}
 
 QSize ContactSheetLayout::windowTile() {
   const QRect panel = render::kPanelRect;
@@ -49,21 +50,21 @@ QSize ContactSheetLayout::windowTile() {
 
 QSize ContactSheetLayout::size() const {
   return {2 * kPadding + kContactColumns * tile_.width(),
-          2 * kPadding + kContactRows * (captionHeight_ + tile_.height())};
+          2 * kPadding + rows_ * (captionHeight_ + tile_.height())};
 }
 
-QRect ContactSheetLayout::captionRect(model::SlotIndex slot) const {
-  const int x = kPadding + slot % kContactColumns * tile_.width();
-  const int y = kPadding + slot / kContactColumns * (captionHeight_ + tile_.height());
+QRect ContactSheetLayout::captionRect(int index) const {
+  const int x = kPadding + index % kContactColumns * tile_.width();
+  const int y = kPadding + index / kContactColumns * (captionHeight_ + tile_.height());
   return {x, y, tile_.width(), captionHeight_};
 }
 
-QRect ContactSheetLayout::panelTile(model::SlotIndex slot) const {
-  return {captionRect(slot).bottomLeft() + QPoint(0, 1), tile_};
+QRect ContactSheetLayout::panelTile(int index) const {
+  return {captionRect(index).bottomLeft() + QPoint(0, 1), tile_};
 }
 
-QImage renderContactSheet(const model::ImageSet& set, int scalePercent) {
-  const ContactSheetLayout layout(scalePercent);
+QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent) {
+  const ContactSheetLayout layout(scalePercent, static_cast<int>(panels.size()));
   QImage sheet(layout.size(), QImage::Format_RGB32);
   sheet.fill(Qt::white);
 
@@ -74,23 +75,30 @@ QImage renderContactSheet(const model::ImageSet& set, int scalePercent) {
   painter.setFont(font);
   painter.setPen(Qt::black);
   const QFontMetrics metrics(font);
-  const auto& captions = model::slotCaptions();
 
-  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    const QRect tile = layout.panelTile(slot);
-    QImage panel = renderPanel(ledPainter, model::slotGrid(set, slot));
+  for (int index = 0; index < static_cast<int>(panels.size()); ++index) {
+    const QRect tile = layout.panelTile(index);
+    QImage panel = renderPanel(ledPainter, panels[index].grid);
     if (panel.size() != tile.size()) {
       panel = panel.scaled(tile.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     painter.drawImage(tile.topLeft(), panel);
-
-    const QString caption =
-        QStringLiteral("%1  %2").arg(slot).arg(QString::fromStdString(captions[slot]));
-    const QRect captionArea = layout.captionRect(slot).adjusted(kPadding, 0, -kPadding, 0);
-    painter.drawText(captionArea, Qt::AlignLeft | Qt::AlignBottom,
-                     metrics.elidedText(caption, Qt::ElideRight, captionArea.width()));
+    const QRect captionArea = layout.captionRect(index).adjusted(kPadding, 0, -kPadding, 0);
+    painter.drawText(
+        captionArea, Qt::AlignLeft | Qt::AlignBottom,
+        metrics.elidedText(panels[index].caption, Qt::ElideRight, captionArea.width()));
   }
   return sheet;
+}
+
+QImage renderContactSheet(const model::ImageSet& set, int scalePercent) {
+  const auto& captions = model::slotCaptions();
+  std::vector<CaptionedPanel> panels;
+  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
+    panels.push_back({model::slotGrid(set, slot), QStringLiteral("%1  %2").arg(slot).arg(
+                                                      QString::fromStdString(captions[slot]))});
+  }
+  return renderPanels(panels, scalePercent);
 }
 
 }  // namespace cli

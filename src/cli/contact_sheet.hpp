@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <QString>
+#include <vector>
+
 #include "model/image_set.hpp"
 
 // A picture of a whole set for people: every slot drawn as the editor's window draws
@@ -11,7 +14,6 @@
 namespace cli {
 
 inline constexpr int kContactColumns = 6;
-inline constexpr int kContactRows = (model::kSlotCount + kContactColumns - 1) / kContactColumns;
 inline constexpr int kMinScalePercent = 10;
 inline constexpr int kMaxScalePercent = 100;
 // About 1670 x 880 pixels: the whole set on a full HD screen.
@@ -19,12 +21,12 @@ inline constexpr int kDefaultScalePercent = 25;
 
 class ContactSheetLayout {
  public:
-  explicit ContactSheetLayout(int scalePercent);
+  ContactSheetLayout(int scalePercent, int panelCount);
 
   QSize size() const;
   // Where the window's panel, with the margin the window leaves around it, lands.
-  QRect panelTile(model::SlotIndex slot) const;
-  QRect captionRect(model::SlotIndex slot) const;
+  QRect panelTile(int index) const;
+  QRect captionRect(int index) const;
   int captionPixelSize() const { return captionPixelSize_; }
   // The window's drawing: the panel and its margin, in window pixels.
   static QSize windowTile();
@@ -33,8 +35,17 @@ class ContactSheetLayout {
   QSize tile_;
   int captionPixelSize_;
   int captionHeight_;
+  int rows_;
 };
 
+struct CaptionedPanel {
+  model::LedGrid grid;
+  QString caption;
+};
+
+// Panels with their captions, kContactColumns a row.
+QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent);
+// Every slot of a set, under its number and caption.
 QImage renderContactSheet(const model::ImageSet& set, int scalePercent);
 
 }  // namespace cli

@@ -18,11 +18,6 @@ QString notAnImageNameText(const QString& path) {
   return QStringLiteral("\"%1\" does not end in .bmp or .png").arg(path);
 }
 
-QCommandLineOption modeOption(const DisplayMode& mode) {
-  return QCommandLineOption(QLatin1String(mode.flag), displayModeHelp(mode),
-                            QStringLiteral("MODE"));
-}
-
 }  // namespace
 
 int runExport(const QStringList& arguments) {
@@ -58,8 +53,8 @@ int runImport(const QStringList& arguments) {
   parser.addPositionalArgument(QStringLiteral("SHEET"), QStringLiteral("The sheet: .bmp or .png."));
   parser.addPositionalArgument(QStringLiteral("OUT.pct"),
                                QStringLiteral("The image set file to write."));
-  const QCommandLineOption rateOption = modeOption(kRateDisplayMode);
-  const QCommandLineOption idleOption = modeOption(kIdleDisplayMode);
+  const QCommandLineOption rateOption = displayModeOption(kRateDisplayMode);
+  const QCommandLineOption idleOption = displayModeOption(kIdleDisplayMode);
   const QCommandLineOption baseOption(
       QStringLiteral("base"), QStringLiteral("Take the display options from this set file."),
       QStringLiteral("FILE.pct"));
@@ -75,15 +70,9 @@ int runImport(const QStringList& arguments) {
   const std::array<const DisplayMode*, 2> modeFor = {&kRateDisplayMode, &kIdleDisplayMode};
   const std::array<const QCommandLineOption*, 2> optionFor = {&rateOption, &idleOption};
   for (std::size_t i = 0; i < modes.size(); ++i) {
-    if (!parser.isSet(*optionFor[i])) continue;
-    const QString value = parser.value(*optionFor[i]);
-    modes[i] = parseDisplayMode(*modeFor[i], value.toStdString());
-    if (!modes[i]) {
-      return usageError(kImport, QStringLiteral("--%1 \"%2\" is not 0, 1, %3 or %4")
-                                     .arg(QLatin1String(modeFor[i]->flag), value,
-                                          QLatin1String(modeFor[i]->shortNames[0]),
-                                          QLatin1String(modeFor[i]->shortNames[1])));
-    }
+    const Result<std::optional<int>> mode = displayModeValue(parser, *optionFor[i], *modeFor[i]);
+    if (!mode) return usageError(kImport, mode.error());
+    modes[i] = *mode;
   }
 
   model::ImageSet set{};

@@ -81,8 +81,7 @@ int runInfo(const QStringList& arguments) {
   const Result<model::ImageSet> set = readImageSet(path);
   if (!set.ok()) return report(kInfo, set.error(), kBadInput);
 
-  QString text =
-      optionLine(kRateDisplayMode, *set) + optionLine(kIdleDisplayMode, *set);
+  QString text = optionLine(kRateDisplayMode, *set) + optionLine(kIdleDisplayMode, *set);
   text += QStringLiteral("\nslot  lit  caption\n");
   const auto& captions = model::slotCaptions();
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {

@@ -65,6 +65,13 @@ void ImageStore::setDisplayModes(int rateIndex, int idleIndex) {
   imageSet_[kIdleDisplayModeOffset] = static_cast<std::uint8_t>(idleIndex) != 0 ? 1 : 0;
 }
 
+ImageSet ImageStore::setAsSaved(int rateIndex, int idleIndex) const {
+  ImageStore copy = *this;
+  copy.storeGrid();
+  copy.setDisplayModes(rateIndex, idleIndex);
+  return copy.imageSet_;
+}
+
 void ImageStore::loadImageSet(const ImageSet& set) {
   imageSet_ = decodeFromDisk(set);
   currentSlot_ = 0;

@@ -49,12 +49,22 @@ class ImageStore {
   // Every picture dark, slot 0 current and selected; the option bytes and the grid stay.
   void clearAll();
 
-  // Bitmap import: the grid takes the given states; nothing else changes.
+  // A drag stroke entering LED n: it takes the state that the stroke's first LED took.
+  void paintLed(LedNumber n, bool lit) {
+    if (n >= 0 && n < kLedCount) grid_[n] = lit;
+  }
+
+  // Bitmap import, undo, and whole-picture edits: the grid takes the given states;
+  // nothing else changes.
   void setGrid(const LedGrid& grid) { grid_ = grid; }
 
   // The option boxes' indexes (0, 1, or -1 for typed text). Any index other than 0 is
   // stored as the second entry, as the file keeps it.
   void setDisplayModes(int rateIndex, int idleIndex);
+
+  // The set as saving would write it now: the grid stored into the current slot and the
+  // option boxes' indexes in place. This store does not change.
+  ImageSet setAsSaved(int rateIndex, int idleIndex) const;
 
   // Reading a file: the whole set is replaced (non-zero bytes become 1), slot 0
   // becomes current and selected, and the grid shows it. Copy state is kept.

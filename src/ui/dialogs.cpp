@@ -1,6 +1,8 @@
 #include "ui/dialogs.hpp"
 
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/application_shell.hpp"
 
@@ -44,5 +46,21 @@ std::optional<QString> QtDialogs::askFileName(FileDialog dialog, const QString& 
 void QtDialogs::showNotice(const QString& text) { showNoticeBox(parent_, title_, text); }
 
 void QtDialogs::showError(const QString& message) { showErrorBox(parent_, title_, message); }
+
+SaveChanges QtDialogs::askToSaveChanges() {
+  QMessageBox box(QMessageBox::Question, title_,
+                  QStringLiteral("Сохранить изменения в наборе изображений?"),
+                  QMessageBox::NoButton, parent_);
+  QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return SaveChanges::kSave;
+  if (box.clickedButton() == discard) return SaveChanges::kDiscard;
+  return SaveChanges::kCancel;
+}
 
 }  // namespace ui

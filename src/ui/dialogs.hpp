@@ -10,6 +10,9 @@ namespace ui {
 // The three file dialogs of the File menu.
 enum class FileDialog { kOpenSet, kSaveSet, kImportBitmap };
 
+// The answers to "Сохранить изменения в наборе изображений?".
+enum class SaveChanges { kSave, kDiscard, kCancel };
+
 // Everything modal the window shows. The window talks to the user only through
 // this, so tests can answer the dialogs and read the message boxes.
 class Dialogs {
@@ -21,6 +24,8 @@ class Dialogs {
   virtual void showNotice(const QString& text) = 0;
   // The error display; the message is shown with the full-stop rule applied.
   virtual void showError(const QString& message) = 0;
+  // Asked before unsaved changes would be lost; Esc cancels.
+  virtual SaveChanges askToSaveChanges() = 0;
 };
 
 // The real dialogs and message boxes.
@@ -30,6 +35,7 @@ class QtDialogs : public Dialogs {
   std::optional<QString> askFileName(FileDialog dialog, const QString& offered) override;
   void showNotice(const QString& text) override;
   void showError(const QString& message) override;
+  SaveChanges askToSaveChanges() override;
 
  private:
   QWidget* parent_;

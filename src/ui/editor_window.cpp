@@ -1,11 +1,13 @@
 #include "ui/editor_window.hpp"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -48,16 +50,36 @@ QComboBox* makeOptionBox(QWidget* parent, const char* name,
   box->setInsertPolicy(QComboBox::NoInsert);  // typing never adds an entry
   for (const char* entry : entries) box->addItem(QString::fromUtf8(entry));
   box->setGeometry(geometry);
-  box->setCurrentIndex(0);
   return box;
+}
+
+// Chooses an entry and shows the start of its text, as a choice from the list does; a
+// long text would otherwise show its end.
+void chooseOption(QComboBox* box, int index) {
+  box->setCurrentIndex(index);
+  box->lineEdit()->setCursorPosition(0);
+}
+
+model::LedGrid shiftedLeft(const model::LedGrid& g) {
+  return model::shifted(g, model::ShiftDirection::kLeft);
+}
+model::LedGrid shiftedRight(const model::LedGrid& g) {
+  return model::shifted(g, model::ShiftDirection::kRight);
+}
+model::LedGrid shiftedUp(const model::LedGrid& g) {
+  return model::shifted(g, model::ShiftDirection::kUp);
+}
+model::LedGrid shiftedDown(const model::LedGrid& g) {
+  return model::shifted(g, model::ShiftDirection::kDown);
 }
 
 }  // namespace
 
 EditorWindow::EditorWindow(model::ImageStore& store, const QString& applicationTitle,
-               std::unique_ptr<Dialogs> dialogs)
+                           std::unique_ptr<Dialogs> dialogs)
     : store_(store),
-      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, applicationTitle)) {
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, applicationTitle)),
+      history_(store) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(
       "Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3"));
@@ -69,20 +91,28 @@ EditorWindow::EditorWindow(model::ImageStore& store, const QString& applicationT
   setCentralWidget(client);
   buildControls(client);
   buildMenu();
+  buildEditMenu();
+  connect(&history_.stack(), &QUndoStack::indexChanged, this, [this] { render(); });
   // A fixed border: the window keeps the size of its client area and menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kFramePosition);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+  // The stack tells of its clearing while it is destroyed, after the controls are gone.
+  history_.stack().disconnect(this);
+}
 
 void EditorWindow::buildControls(QWidget* client) {
   ledGrid_ = new LedGridWidget(client);
   ledGrid_->setObjectName(QStringLiteral("Shape1"));
+  ledGrid_->setAccessibleName(QStringLiteral("Светодиодная матрица"));
   connect(ledGrid_, &LedGridWidget::ledPressed, this, &EditorWindow::pressLed);
+  connect(ledGrid_, &LedGridWidget::ledDraggedOver, this, &EditorWindow::dragOverLed);
 
   preview_ = new PreviewBox(client);
   preview_->setObjectName(QStringLiteral("PaintBox1"));
+  preview_->setAccessibleName(QStringLiteral("Импортированное изображение"));
   preview_->move(848, 488);
 
   copyMarkerFrame_ = new QFrame(client);
@@ -93,11 +123,13 @@ void EditorWindow::buildControls(QWidget* client) {
   copyMarker_ = new QLabel(QStringLiteral(" "), client);
   copyMarker_->setObjectName(QStringLiteral("Label1"));
   copyMarker_->setFont(pixelFont(19));
+  copyMarker_->setAccessibleName(QStringLiteral("Метка копирования"));
   copyMarker_->move(96, 257);
   copyMarker_->adjustSize();
 
   slotList_ = new SlotList(client);
   slotList_->setObjectName(QStringLiteral("ListBox1"));
+  slotList_->setAccessibleName(QStringLiteral("Список режимов"));
   slotList_->setGeometry(1104, 8, 153, 273);
   slotList_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   slotList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -121,14 +153,18 @@ void EditorWindow::buildControls(QWidget* client) {
       makeOptionBox(client, "ComboBox1", model::kRateDisplayModeEntries, {320, 256, 337, 21});
   idleModeBox_ =
       makeOptionBox(client, "ComboBox2", model::kIdleDisplayModeEntries, {672, 256, 401, 21});
+  rateModeBox_->setAccessibleName(QStringLiteral("Отображение частоты"));
+  idleModeBox_->setAccessibleName(QStringLiteral("Отображение при нулевом потоке"));
+  chooseOption(rateModeBox_, 0);
+  chooseOption(idleModeBox_, 0);
   clearButton_ = makeButton(client, "Button3", "Очистить", {8, 256, 65, 25});
   connect(copyButton_, &QPushButton::clicked, this, &EditorWindow::copySlot);
   connect(pasteButton_, &QPushButton::clicked, this, &EditorWindow::pasteSlot);
   connect(clearButton_, &QPushButton::clicked, this, &EditorWindow::clearSlot);
 
   // Disabled buttons are passed over.
-  QWidget* order[] = {slotList_, showButton_,   storeButton_,   toggleButton_, copyButton_,
-                      pasteButton_,  rateModeBox_, idleModeBox_, clearButton_};
+  QWidget* order[] = {slotList_,    showButton_,  storeButton_, toggleButton_, copyButton_,
+                      pasteButton_, rateModeBox_, idleModeBox_, clearButton_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   slotList_->setFocus();  // the focus is in the list when the window first takes it
 }
@@ -148,29 +184,105 @@ void EditorWindow::buildMenu() {
     return action;
   };
   openAction_ = addFileAction("FileOpen1", "Открыть файл с изображениями",
-                            QKeySequence(Qt::CTRL | Qt::Key_O));
+                              QKeySequence(Qt::CTRL | Qt::Key_O));
   saveAction_ = addFileAction("FileSaveAs1", "Сохранить файл изображений",
                               QKeySequence(Qt::CTRL | Qt::Key_S));
   importAction_ = addFileAction("FileOpen2", "Импортировать одиночное изображение",
-                            QKeySequence(Qt::CTRL | Qt::Key_I));
+                                QKeySequence(Qt::CTRL | Qt::Key_I));
   fileMenu_->addSeparator()->setObjectName(QStringLiteral("N5"));
   exitAction_ = addFileAction("FileExit1", "Выход", QKeySequence());
 
-  connect(openAction_, &QAction::triggered, this,
-          [this] { runFileAction(FileDialog::kOpenSet, &EditorWindow::openSet); });
-  connect(saveAction_, &QAction::triggered, this,
-          [this] { runFileAction(FileDialog::kSaveSet, &EditorWindow::saveSet); });
-  connect(importAction_, &QAction::triggered, this,
-          [this] { runFileAction(FileDialog::kImportBitmap, &EditorWindow::importBitmap); });
+  connect(openAction_, &QAction::triggered, this, &EditorWindow::openSet);
+  connect(saveAction_, &QAction::triggered, this, &EditorWindow::saveSet);
+  connect(importAction_, &QAction::triggered, this, &EditorWindow::importBitmap);
   connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 }
 
-void EditorWindow::runFileAction(FileDialog dialog, void (EditorWindow::*accept)(const QString&)) {
+void EditorWindow::buildEditMenu() {
+  editMenu_ = menuBar()->addMenu(QStringLiteral("Правка"));
+  editMenu_->setObjectName(QStringLiteral("EditMenu"));
+  const auto addEditAction = [this](const char* name, const char* text,
+                                    const QList<QKeySequence>& shortcuts) {
+    QAction* action = editMenu_->addAction(QString::fromUtf8(text));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(shortcuts);
+    // A focused text field keeps its own keys (Ctrl+Z undoes the typing there): Qt asks
+    // it first, and only keys it leaves reach these window-wide shortcuts.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+  };
+  undoAction_ = addEditAction("EditUndo", "Отменить", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  redoAction_ = addEditAction(
+      "EditRedo", "Повторить",
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(undoAction_, &QAction::triggered, this, &EditorWindow::undo);
+  connect(redoAction_, &QAction::triggered, this, &EditorWindow::redo);
+  editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator1"));
+
+  // Ctrl+Shift with arrows and letters: the slot list's keys are plain arrows, pages and
+  // letters, a text field keeps Ctrl+Shift+arrows for selecting words, and the File menu
+  // has Ctrl+O, Ctrl+S and Ctrl+I.
+  struct Item {
+    const char* name;
+    const char* text;
+    QKeySequence shortcut;
+    model::LedGrid (*transform)(const model::LedGrid&);
+  };
+  const Item items[] = {
+      {"EditShiftLeft", "Сдвинуть влево", Qt::CTRL | Qt::SHIFT | Qt::Key_Left, &shiftedLeft},
+      {"EditShiftRight", "Сдвинуть вправо", Qt::CTRL | Qt::SHIFT | Qt::Key_Right, &shiftedRight},
+      {"EditShiftUp", "Сдвинуть вверх", Qt::CTRL | Qt::SHIFT | Qt::Key_Up, &shiftedUp},
+      {"EditShiftDown", "Сдвинуть вниз", Qt::CTRL | Qt::SHIFT | Qt::Key_Down, &shiftedDown},
+      {"EditFlipHorizontal", "Отразить по горизонтали", Qt::CTRL | Qt::SHIFT | Qt::Key_H,
+       &model::flippedHorizontally},
+      {"EditFlipVertical", "Отразить по вертикали", Qt::CTRL | Qt::SHIFT | Qt::Key_V,
+       &model::flippedVertically},
+      {"EditInvert", "Инвертировать", Qt::CTRL | Qt::SHIFT | Qt::Key_I, &model::inverted},
+  };
+  for (const Item& item : items) {
+    QAction* action = addEditAction(item.name, item.text, {item.shortcut});
+    connect(action, &QAction::triggered, this,
+            [this, transform = item.transform] { transformPicture(transform); });
+    pictureActions_.push_back({action, item.transform});
+  }
+}
+
+bool EditorWindow::runFileAction(FileDialog dialog, bool (EditorWindow::*accept)(const QString&)) {
   QString& offered = offered_[static_cast<int>(dialog)];
   const std::optional<QString> name = dialogs_->askFileName(dialog, offered);
-  if (!name) return;
+  if (!name) return false;
   offered = *name;
-  (this->*accept)(*name);
+  return (this->*accept)(*name);
+}
+
+bool EditorWindow::hasUnsavedChanges() const {
+  return store_.setAsSaved(optionIndex(rateModeBox_), optionIndex(idleModeBox_)) != savedSet_;
+}
+
+void EditorWindow::markSaved() {
+  savedSet_ = store_.setAsSaved(optionIndex(rateModeBox_), optionIndex(idleModeBox_));
+}
+
+bool EditorWindow::settleUnsavedChanges() {
+  if (!hasUnsavedChanges()) return true;
+  switch (dialogs_->askToSaveChanges()) {
+    case SaveChanges::kSave:
+      return runFileAction(FileDialog::kSaveSet, &EditorWindow::saveSetFile);
+    case SaveChanges::kDiscard:
+      return true;
+    case SaveChanges::kCancel:
+      return false;
+  }
+  return false;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (settleUnsavedChanges()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 bool EditorWindow::event(QEvent* event) {
@@ -193,7 +305,7 @@ void EditorWindow::openStartFile() {
   // Queued, so its message box is not shown inside the activation event.
   QTimer::singleShot(0, this, [this, path = std::exchange(startFile_, QString())] {
     offered_[static_cast<int>(FileDialog::kOpenSet)] = path;
-    openSet(path);
+    openSetFile(path);
   });
 }
 
@@ -213,16 +325,31 @@ void EditorWindow::render() {
   if (slotList_->selectedRow() != store_.listIndex()) slotList_->setSelectedRow(store_.listIndex());
   copyMarker_->setText(QString::fromLatin1(store_.copyMarkerText()));
   copyMarker_->adjustSize();
+  // Qt would hand the focus of a control that becomes disabled to the next one, an
+  // option box with its text selected, where the next key replaces the option.
+  if (!store_.copyHeld() && pasteButton_->hasFocus()) slotList_->setFocus();
   pasteButton_->setEnabled(store_.copyHeld());
+  undoAction_->setEnabled(history_.stack().canUndo());
+  redoAction_->setEnabled(history_.stack().canRedo());
+  for (const PictureAction& item : pictureActions_) {
+    item.action->setEnabled(item.transform(store_.grid()) != store_.grid());
+  }
 }
 
 void EditorWindow::clearOnFirstActivation() {
   store_.clearAll();
+  markSaved();
   render();
 }
 
 void EditorWindow::pressLed(model::LedNumber n) {
-  store_.pressLed(n);
+  history_.recordStroke(true, [&] { store_.pressLed(n); });
+  strokeLights_ = store_.lit(n);
+  render();
+}
+
+void EditorWindow::dragOverLed(model::LedNumber n) {
+  history_.recordStroke(false, [&] { store_.paintLed(n, strokeLights_); });
   render();
 }
 
@@ -237,42 +364,68 @@ void EditorWindow::copySlot() {
 }
 
 void EditorWindow::pasteSlot() {
-  store_.pasteSlot();
+  history_.record([&] { store_.pasteSlot(); });
   render();
 }
 
 void EditorWindow::clearSlot() {
-  store_.clearSlot();
+  history_.record([&] { store_.clearSlot(); });
   render();
 }
 
-void EditorWindow::openSet(const QString& path) {
+void EditorWindow::transformPicture(model::LedGrid (*transform)(const model::LedGrid&)) {
+  history_.record([&] { store_.setGrid(transform(store_.grid())); });
+  render();
+}
+
+void EditorWindow::undo() { history_.stack().undo(); }
+
+void EditorWindow::redo() { history_.stack().redo(); }
+
+void EditorWindow::openSet() {
+  if (settleUnsavedChanges()) runFileAction(FileDialog::kOpenSet, &EditorWindow::openSetFile);
+}
+
+void EditorWindow::saveSet() { runFileAction(FileDialog::kSaveSet, &EditorWindow::saveSetFile); }
+
+void EditorWindow::importBitmap() {
+  runFileAction(FileDialog::kImportBitmap, &EditorWindow::importBitmapFile);
+}
+
+bool EditorWindow::openSetFile(const QString& path) {
   const auto opened = editor::openImageSet(path, store_);
   if (!opened) {
     dialogs_->showNotice(editor::fileErrorText(opened.error()));
-    return;
+    return false;
   }
-  rateModeBox_->setCurrentIndex(opened->rate);
-  idleModeBox_->setCurrentIndex(opened->idle);
+  chooseOption(rateModeBox_, opened->rate);
+  chooseOption(idleModeBox_, opened->idle);
+  history_.clear();
+  markSaved();
   render();
   dialogs_->showNotice(editor::kReadText);
+  return true;
 }
 
-void EditorWindow::saveSet(const QString& path) {
-  const pctfile::WriteResult saved = editor::saveImageSet(path, store_, optionIndex(rateModeBox_),
-                                                          optionIndex(idleModeBox_));
+bool EditorWindow::saveSetFile(const QString& path) {
+  const pctfile::WriteResult saved =
+      editor::saveImageSet(path, store_, optionIndex(rateModeBox_), optionIndex(idleModeBox_));
+  if (saved) markSaved();
   dialogs_->showNotice(saved ? editor::kSavedText : editor::fileErrorText(saved.error()));
+  return saved.ok();
 }
 
-void EditorWindow::importBitmap(const QString& path) {
-  const auto imported = editor::importBitmap(path, store_);
-  if (!imported) {
-    dialogs_->showError(imported.error());
-    return;
+bool EditorWindow::importBitmapFile(const QString& path) {
+  std::optional<model::Result<bmp::Picture, QString>> imported;
+  history_.record([&] { imported.emplace(editor::importBitmap(path, store_)); });
+  if (!imported->ok()) {
+    dialogs_->showError(imported->error());
+    return false;
   }
-  preview_->setPicture(*imported);
+  preview_->setPicture(**imported);
   render();
   dialogs_->showNotice(editor::kImportedText);
+  return true;
 }
 
 }  // namespace ui

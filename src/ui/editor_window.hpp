@@ -2,9 +2,12 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
+#include "editor/picture_history.hpp"
 #include "model/geometry.hpp"
 #include "model/image_store.hpp"
+#include "model/picture_transforms.hpp"
 #include "ui/dialogs.hpp"
 
 class QAction;
@@ -41,25 +44,43 @@ class EditorWindow : public QMainWindow {
   // The option box's index: the entry whose text it shows, -1 for typed text.
   static int optionIndex(const QComboBox* box);
 
+  // Whether the pictures or the options differ from the set as last saved or opened.
+  bool hasUnsavedChanges() const;
+
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private slots:
   void clearOnFirstActivation();
   void pressLed(model::LedNumber n);
+  void dragOverLed(model::LedNumber n);
   void selectSlot();
   void copySlot();
   void pasteSlot();
   void clearSlot();
-  void openSet(const QString& path);
-  void saveSet(const QString& path);
-  void importBitmap(const QString& path);
+  void openSet();
+  void saveSet();
+  void importBitmap();
+  void undo();
+  void redo();
 
  private:
   void buildControls(QWidget* client);
   void buildMenu();
+  void buildEditMenu();
   // Runs the dialog; on acceptance remembers the name and runs `accept` with it.
-  void runFileAction(FileDialog dialog, void (EditorWindow::*accept)(const QString&));
+  // Returns whether `accept` ran and succeeded.
+  bool runFileAction(FileDialog dialog, bool (EditorWindow::*accept)(const QString&));
+  bool openSetFile(const QString& path);
+  bool saveSetFile(const QString& path);
+  bool importBitmapFile(const QString& path);
+  // With unsaved changes, asks whether to save them first. Returns whether the caller
+  // may go on (saved, or not to be saved).
+  bool settleUnsavedChanges();
+  void markSaved();
+  // Replaces the current slot's picture with `transform` of it: one undo step.
+  void transformPicture(model::LedGrid (*transform)(const model::LedGrid&));
   // Puts the frame at its fixed place, moved just enough to fit the screen it opens on.
   void placeFrame();
   void openStartFile();
@@ -69,8 +90,11 @@ class EditorWindow : public QMainWindow {
   model::ImageStore& store_;
   std::unique_ptr<Dialogs> dialogs_;
   bool activated_ = false;
-  QString offered_[3];  // the last accepted name of each file dialog
-  QString startFile_;   // opened after the first activation
+  editor::PictureHistory history_;
+  bool strokeLights_ = false;   // the state a drag stroke gives the LEDs it enters
+  model::ImageSet savedSet_{};  // as last saved or opened, option bytes included
+  QString offered_[3];          // the last accepted name of each file dialog
+  QString startFile_;           // opened after the first activation
 
   LedGridWidget* ledGrid_ = nullptr;
   SlotList* slotList_ = nullptr;
@@ -83,6 +107,15 @@ class EditorWindow : public QMainWindow {
   QAction* saveAction_ = nullptr;
   QAction* importAction_ = nullptr;
   QAction* exitAction_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  // Shift left, right, up, down; flip horizontally, vertically; invert.
+  struct PictureAction {
+    QAction* action;
+    model::LedGrid (*transform)(const model::LedGrid&);
+  };
+  std::vector<PictureAction> pictureActions_;
   QPushButton* copyButton_ = nullptr;
   QPushButton* pasteButton_ = nullptr;
   QFrame* copyMarkerFrame_ = nullptr;

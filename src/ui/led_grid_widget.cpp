@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 
@@ -37,9 +39,29 @@ void LedGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   press(event->position().toPoint());
 }
 
+void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!stroking_) return;
+  const QPoint to = event->position().toPoint() + render::kPanelRect.topLeft();
+  // Every pixel along the way, so that no LED between two reported positions is missed.
+  const QPoint delta = to - lastPos_;
+  const int steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
+  for (int i = 1; i <= steps; ++i) {
+    const QPoint at = lastPos_ + delta * i / steps;
+    const std::optional<model::LedNumber> led = model::ledAt(at.x(), at.y());
+    if (led && led != under_) emit ledDraggedOver(*led);
+    under_ = led;
+  }
+  lastPos_ = to;
+}
+
+void LedGridWidget::mouseReleaseEvent(QMouseEvent*) { stroking_ = false; }
+
 void LedGridWidget::press(const QPoint& pos) {
   const QPoint inWindow = pos + render::kPanelRect.topLeft();
-  if (const auto led = model::ledAt(inWindow.x(), inWindow.y())) emit ledPressed(*led);
+  under_ = model::ledAt(inWindow.x(), inWindow.y());
+  stroking_ = under_.has_value();
+  lastPos_ = inWindow;
+  if (under_) emit ledPressed(*under_);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "model/image_set.hpp"
 #include "render/led_painter.hpp"
@@ -23,11 +24,16 @@ class LedGridWidget : public QWidget {
  signals:
   // Any mouse button; the second press of a double click too.
   void ledPressed(model::LedNumber n);
+  // While the button that pressed an LED stays down: each further LED the pointer
+  // enters, in order along its path, so a fast move leaves no gaps.
+  void ledDraggedOver(model::LedNumber n);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void press(const QPoint& pos);
@@ -36,6 +42,10 @@ class LedGridWidget : public QWidget {
 
   render::LedPainter painter_;
   model::LedGrid grid_{};
+  // The stroke under way: set by a press on an LED, cleared by the release.
+  bool stroking_ = false;
+  QPoint lastPos_;                         // in window coordinates
+  std::optional<model::LedNumber> under_;  // the LED the pointer is over
 };
 
 }  // namespace ui

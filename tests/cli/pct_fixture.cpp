@@ -38,6 +38,12 @@ void light(model::ImageSet& set, model::SlotIndex slot, model::LedNumber led) {
   set[model::slotOffset(slot) + model::PanelByteOrder[led]] = 1;
 }
 
+void putSlot(model::ImageSet& set, model::SlotIndex slot, const model::LedGrid& leds) {
+  for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
+    set[model::slotOffset(slot) + model::PanelByteOrder[n]] = leds[n] ? 1 : 0;
+  }
+}
+
 bmptest::Image sheetOf(const model::ImageSet& set) {
   bmptest::Image sheet(model::kColumns, model::kRows * model::kSlotCount);
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
@@ -53,11 +59,7 @@ bmptest::Image sheetOf(const model::ImageSet& set) {
 model::ImageSet setOf(const bmptest::Image& sheet) {
   model::ImageSet set{};
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
-      if (sheet.at(model::columnOf(n), model::kRows * slot + model::rowOf(n)) == bmptest::kBlack) {
-        light(set, slot, n);
-      }
-    }
+    putSlot(set, slot, bmptest::expectedLeds(sheet, model::kRows * slot));
   }
   return set;
 }

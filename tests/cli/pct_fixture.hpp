@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "model/image_set.hpp"
-#include "model/image_set.hpp"
 #include "support/bmp_writer.hpp"
+#include "support/led_oracle.hpp"
 #include "support/qstring_printer.hpp"
 
 // Running pct and the sets and sheets the tests feed it, made in code.
@@ -29,6 +29,8 @@ model::ImageSet randomSet(unsigned seed, std::uint8_t rateMode = 0, std::uint8_t
 // The file the editor would write for it.
 QByteArray fileBytes(const model::ImageSet& set);
 void light(model::ImageSet& set, model::SlotIndex slot, model::LedNumber led);
+// Replaces the slot's picture with `leds`.
+void putSlot(model::ImageSet& set, model::SlotIndex slot, const model::LedGrid& leds);
 
 // The sheet of a set worked out from the layout alone: slot s in rows 8s to 8s + 7.
 bmptest::Image sheetOf(const model::ImageSet& set);

@@ -23,7 +23,7 @@ class Render : public PctTest {
 };
 
 TEST_F(Render, DefaultFitsAFullHdScreen) {
-  const QSize size = cli::ContactSheetLayout(cli::kDefaultScalePercent).size();
+  const QSize size = cli::ContactSheetLayout(cli::kDefaultScalePercent, model::kSlotCount).size();
   EXPECT_LE(size.width(), 1920);
   EXPECT_LE(size.height(), 1080);
 }
@@ -42,7 +42,7 @@ TEST_F(Render, DrawsEverySlotInItsTile) {
     if (scale != cli::kDefaultScalePercent) arguments += {"--scale", QString::number(scale)};
     succeed(arguments);
     const QImage sheet(path("sheet.png"));
-    const cli::ContactSheetLayout layout(scale);
+    const cli::ContactSheetLayout layout(scale, model::kSlotCount);
     ASSERT_EQ(sheet.size(), layout.size());
 
     const struct {

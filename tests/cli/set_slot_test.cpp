@@ -13,15 +13,7 @@ class SetSlot : public PctTest {
   // The set with `slot` replaced by what the editor's import makes of the picture.
   static model::ImageSet withPicture(model::ImageSet set, model::SlotIndex slot,
                                      const bmptest::Image& picture) {
-    std::fill_n(set.begin() + static_cast<std::ptrdiff_t>(model::slotOffset(slot)),
-                model::kSlotImageSize, 0);
-    for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
-      const int x = model::columnOf(n);
-      const int y = model::rowOf(n);
-      if (x < picture.width && y < picture.height && picture.at(x, y) == bmptest::kBlack) {
-        light(set, slot, n);
-      }
-    }
+    putSlot(set, slot, bmptest::expectedLeds(picture));
     return set;
   }
 };

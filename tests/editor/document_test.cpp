@@ -61,8 +61,7 @@ class ImageSetFile : public testing::Test {
     std::mt19937 random(seed);
     for (int slot = 0; slot < model::kSlotCount; ++slot) {
       store_.selectSlot(slot);
-      for (int i = 0; i < 40; ++i)
-        store_.pressLed(static_cast<int>(random() % model::kLedCount));
+      for (int i = 0; i < 40; ++i) store_.pressLed(static_cast<int>(random() % model::kLedCount));
     }
     store_.selectSlot(0);
   }

@@ -30,14 +30,4 @@ bmp::Picture expectedPicture(const Image& image) {
   return picture;
 }
 
-model::LedGrid expectedLeds(const Image& image) {
-  model::LedGrid leds{};
-  for (int n = 0; n < model::kLedCount; ++n) {
-    const int x = n / 8;
-    const int y = 7 - n % 8;
-    leds[n] = x < image.width && y < image.height && image.at(x, y) == kBlack;
-  }
-  return leds;
-}
-
 }  // namespace bmptest

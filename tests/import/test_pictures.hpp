@@ -5,6 +5,7 @@
 #include "import/bitmap.hpp"
 #include "model/image_set.hpp"
 #include "support/bmp_writer.hpp"
+#include "support/led_oracle.hpp"
 
 // Pictures for the tests and what the import must make of them, worked out from the
 // picture itself, without the decoder.
@@ -19,8 +20,5 @@ Image randomImage(int width, int height, int colours, std::uint32_t seed);
 
 // The picture's import area as the decoder must report it.
 bmp::Picture expectedPicture(const Image& image);
-
-// LED n lit exactly where the image has a black pixel at x = n div 8, y = 7 - n mod 8.
-model::LedGrid expectedLeds(const Image& image);
 
 }  // namespace bmptest

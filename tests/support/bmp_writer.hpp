@@ -41,6 +41,16 @@ struct Format {
 
 std::vector<std::uint8_t> writeBmp(const Image& image, const Format& format);
 
+// The pieces of writeBmp, for files too large to hold as an Image: the bytes before the
+// pixels, for `pixelBytes` of pixel data; one row of the image as stored without
+// compression, padding included; one row of palette indices in RLE (4 bits when
+// `nibbles`), without the end-of-line code after it.
+std::vector<std::uint8_t> headerBytes(int width, int height, const Format& format,
+                                      std::uint64_t pixelBytes);
+std::vector<std::uint8_t> plainRow(const Image& image, const Format& format, int y);
+void appendRleRow(const std::vector<std::uint8_t>& indices, bool nibbles,
+                  std::vector<std::uint8_t>& out);
+
 // Where the first byte of pixel (x, y) lies in a file written without compression.
 std::size_t pixelByteOffset(const Image& image, const Format& format, int x, int y);
 
@@ -57,7 +67,7 @@ inline constexpr std::size_t kColoursUsedField = 46;
 void putU16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value);
 void putU32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value);
 
-// A file in the test's temporary folder, removed when it goes out of scope. Names are
+// A file in the system's temporary folder, removed when it goes out of scope. Names are
 // UTF-8, as the decoder takes them.
 class TempFile {
  public:

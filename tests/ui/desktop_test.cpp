@@ -31,12 +31,17 @@ struct RecordingDialogs : Dialogs {
   std::vector<QString> offered;
   std::vector<QString> notices;
   std::vector<QString> errors;
+  int saveQuestions = 0;
   std::optional<QString> askFileName(FileDialog, const QString& offer) override {
     offered.push_back(offer);
     return std::nullopt;
   }
   void showNotice(const QString& text) override { notices.push_back(text); }
   void showError(const QString& message) override { errors.push_back(message); }
+  SaveChanges askToSaveChanges() override {
+    ++saveQuestions;
+    return SaveChanges::kCancel;
+  }
 };
 
 // The window as main() makes it, shown and activated once; `startFile` as if named on
@@ -89,6 +94,7 @@ TEST(StartFile, OpensAfterTheFirstActivationCleared) {
 
   ShownWindow shown(path, true);
   EXPECT_EQ(shown.dialogs->notices, std::vector<QString>{editor::kReadText});
+  EXPECT_EQ(shown.dialogs->saveQuestions, 0);  // the cleared set holds nothing to lose
   model::LedGrid expected{};
   expected[200] = true;
   EXPECT_EQ(shown.grid()->grid(), expected);

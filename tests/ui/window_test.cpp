@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,10 +18,12 @@
 #include <QTimer>
 #include <deque>
 
+#include "model/display_options.hpp"
 #include "model/image_store.hpp"
+#include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
-#include "ui/editor_window.hpp"
 #include "ui/application_shell.hpp"
+#include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/preview_box.hpp"
 #include "ui/slot_list.hpp"
@@ -44,6 +47,17 @@ struct FakeDialogs : Dialogs {
   }
   void showNotice(const QString& text) override { notices.push_back(text); }
   void showError(const QString& message) override { errors.push_back(message); }
+
+  // Unsaved changes: the answers to give, "Не сохранять" once they run out.
+  std::deque<SaveChanges> saveAnswers;
+  int saveQuestions = 0;
+  SaveChanges askToSaveChanges() override {
+    ++saveQuestions;
+    if (saveAnswers.empty()) return SaveChanges::kDiscard;
+    const SaveChanges answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+  }
 };
 
 class Window : public testing::Test {
@@ -79,6 +93,13 @@ class Window : public testing::Test {
   void clickEntry(int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
+  }
+  // After a close: shown and active again, the focus in the list.
+  void reopen() {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    list->setFocus();
   }
   void key(int k, Qt::KeyboardModifiers mods = {}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
@@ -308,40 +329,14 @@ TEST_F(Window, ImportErrorGoesToTheErrorDisplayAndChangesNothing) {
   EXPECT_TRUE(grid->grid()[20]);
 }
 
-// A 44 x 8 white 24-bit picture with black at its top-left pixel.
-QByteArray blackTopLeftBmp() {
-  const int width = 44, height = 8, stride = width * 3;
-  QByteArray b;
-  const auto u16 = [&](int v) { b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF)); };
-  const auto u32 = [&](int v) {
-    u16(v & 0xFFFF);
-    u16(v >> 16 & 0xFFFF);
-  };
-  b.append("BM");
-  u32(54 + stride * height);
-  u32(0);
-  u32(54);
-  u32(40);
-  u32(width);
-  u32(height);
-  u16(1);
-  u16(24);
-  u32(0);
-  u32(stride * height);
-  u32(0);
-  u32(0);
-  u32(0);
-  u32(0);
-  for (int y = height - 1; y >= 0; --y)
-    for (int x = 0; x < width; ++x) b.append(QByteArray(3, x == 0 && y == 0 ? '\0' : char(0xFF)));
-  return b;
-}
-
 TEST_F(Window, ImportSetsTheGridAndKeepsThePreview) {
+  bmptest::Image picture(44, 8);
+  picture.at(0, 0) = bmptest::kBlack;
+  const std::vector<std::uint8_t> bytes = bmptest::writeBmp(picture, {});
   const QString path = dir.filePath(QStringLiteral("pic.bmp"));
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(blackTopLeftBmp());
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   f.close();
   pressLed(20);
   dialogs->answers = {path};
@@ -373,6 +368,164 @@ TEST_F(Window, OnlyTheFirstActivationClearsTheSet) {
 TEST_F(Window, ExitClosesTheWindow) {
   control<QAction>("FileExit1")->trigger();
   EXPECT_FALSE(form->isVisible());
+}
+
+// The centre of an LED's square, in the LED grid widget's coordinates.
+QPoint ledCentre(const QWidget* grid, int column, int row) {
+  const model::Square s = model::ledSquare(model::ledNumber(column, row));
+  return QPoint(s.x + 12, s.y + 12) - grid->pos();
+}
+
+// A move with the left button held, as the platform reports a drag.
+void dragTo(QWidget* widget, QPoint to) {
+  QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
+  const QList<QAction*> menus = form->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[1]->text(), QStringLiteral("Правка"));
+  QStringList items;
+  for (QAction* a : control<QMenu>("EditMenu")->actions()) {
+    items << (a->isSeparator() ? QStringLiteral("-")
+                               : a->text() + u'|' + QKeySequence::listToString(a->shortcuts()) +
+                                     (a->isEnabled() ? "" : "|off"));
+  }
+  // At start: nothing to undo, and a dark picture that only inverting changes.
+  EXPECT_EQ(items, (QStringList{
+                       "Отменить|Ctrl+Z|off", "Повторить|Ctrl+Y; Ctrl+Shift+Z|off", "-",
+                       "Сдвинуть влево|Ctrl+Shift+Left|off", "Сдвинуть вправо|Ctrl+Shift+Right|off",
+                       "Сдвинуть вверх|Ctrl+Shift+Up|off", "Сдвинуть вниз|Ctrl+Shift+Down|off",
+                       "Отразить по горизонтали|Ctrl+Shift+H|off",
+                       "Отразить по вертикали|Ctrl+Shift+V|off", "Инвертировать|Ctrl+Shift+I"}));
+  pressLed(model::ledNumber(3, 2));
+  EXPECT_TRUE(control<QAction>("EditUndo")->isEnabled());
+  EXPECT_TRUE(control<QAction>("EditShiftLeft")->isEnabled());
+  EXPECT_TRUE(control<QAction>("EditFlipVertical")->isEnabled());
+}
+
+TEST_F(Window, ADragPaintsEveryLedOnItsWayAsOneStep) {
+  // One move across 18 columns: the LEDs in between are filled along the line.
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre(grid, 2, 3));
+  dragTo(grid, ledCentre(grid, 20, 3));
+  dragTo(grid, ledCentre(grid, 20, 5));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(grid, 20, 5));
+  model::LedGrid expected{};
+  for (int column = 2; column <= 20; ++column) expected[model::ledNumber(column, 3)] = true;
+  expected[model::ledNumber(20, 4)] = expected[model::ledNumber(20, 5)] = true;
+  EXPECT_EQ(grid->grid(), expected);
+  EXPECT_EQ(store.grid(), expected);
+  EXPECT_TRUE(hasFocus("ListBox1"));
+
+  // A stroke that starts by darkening darkens, and leaves dark LEDs dark.
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre(grid, 10, 3));
+  dragTo(grid, ledCentre(grid, 10, 7));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(grid, 10, 7));
+  model::LedGrid darkened = expected;
+  darkened[model::ledNumber(10, 3)] = false;
+  EXPECT_EQ(grid->grid(), darkened);
+
+  // A move after the release paints nothing; each stroke is one step.
+  dragTo(grid, ledCentre(grid, 30, 3));
+  EXPECT_EQ(grid->grid(), darkened);
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(grid->grid(), expected);
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(grid->grid(), model::LedGrid{});
+}
+
+TEST_F(Window, UndoAndRedoFromTheListButTheTextFieldKeepsItsOwn) {
+  pressLed(100);
+  clickEntry(4);
+  pressLed(200);
+  key(Qt::Key_Z, Qt::ControlModifier);
+  key(Qt::Key_Z, Qt::ControlModifier);  // back in slot 0, as a click on it would go
+  EXPECT_EQ(list->selectedRow(), 0);
+  EXPECT_EQ(store.currentSlot(), 0);
+  EXPECT_FALSE(grid->grid()[100]);
+  key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(grid->grid()[100]);
+  key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);  // redo: to slot 4
+  EXPECT_EQ(list->selectedRow(), 4);
+  EXPECT_TRUE(grid->grid()[200]);
+
+  // Typing in an option box's text field, then Ctrl+Z there: the typing is undone.
+  auto* idle = control<QComboBox>("ComboBox2");
+  idle->lineEdit()->setFocus();
+  idle->lineEdit()->end(false);
+  QTest::keyClicks(idle->lineEdit(), QStringLiteral("xyz"));
+  QTest::keyClick(idle->lineEdit(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(idle->currentText(), QString::fromUtf8(model::kIdleDisplayModeEntries[0]));
+  EXPECT_TRUE(grid->grid()[200]);
+  EXPECT_EQ(list->selectedRow(), 4);
+  // Ctrl+Shift+Left selects a word there; it shifts no picture.
+  QTest::keyClick(idle->lineEdit(), Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(grid->grid()[200]);
+
+  list->setFocus();
+  key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(grid->grid()[208]);  // one column to the right
+  EXPECT_EQ(list->selectedRow(), 4);
+}
+
+TEST_F(Window, UnsavedWorkIsAskedAboutBeforeClosingOrOpening) {
+  const QString path = dir.filePath(QStringLiteral("kept.pct"));
+  // Nothing unsaved: no question.
+  dialogs->answers = {path};
+  key(Qt::Key_S, Qt::ControlModifier);
+  pressLed(5);
+  key(Qt::Key_Z, Qt::ControlModifier);  // back to the saved state
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(dialogs->saveQuestions, 0);
+  reopen();
+
+  pressLed(5);
+  // Cancel, and a cancelled save dialog, keep the window and the picture.
+  dialogs->saveAnswers = {SaveChanges::kCancel, SaveChanges::kSave};
+  dialogs->answers = {std::nullopt};
+  EXPECT_FALSE(form->close());
+  EXPECT_FALSE(form->close());
+  EXPECT_TRUE(form->isVisible());
+  // Nor does opening go on: no file dialog.
+  dialogs->offered.clear();
+  dialogs->saveAnswers = {SaveChanges::kCancel};
+  key(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs->offered.empty());
+  EXPECT_TRUE(grid->grid()[5]);
+  EXPECT_EQ(dialogs->saveQuestions, 3);
+
+  // "Сохранить" saves, then the window closes.
+  dialogs->saveAnswers = {SaveChanges::kSave};
+  dialogs->answers = {path};
+  EXPECT_TRUE(form->close());
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll().at(static_cast<qsizetype>(model::PanelByteOrder[5])), char(0xFF));
+  reopen();
+
+  // "Не сохранять" before opening: the file's set replaces the edits.
+  pressLed(6);
+  dialogs->saveAnswers = {SaveChanges::kDiscard};
+  dialogs->answers = {path};
+  key(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(grid->grid()[5]);
+  EXPECT_FALSE(grid->grid()[6]);
+  EXPECT_FALSE(control<QAction>("EditUndo")->isEnabled());  // a new history
+  EXPECT_EQ(dialogs->saveQuestions, 5);
+  // An option typed differently is unsaved too.
+  control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+  EXPECT_TRUE(form->hasUnsavedChanges());
+}
+
+TEST_F(Window, PasteHandsTheFocusBackToTheListAndOptionBoxesShowTheirStart) {
+  EXPECT_EQ(control<QComboBox>("ComboBox2")->lineEdit()->cursorPosition(), 0);
+  QTest::mouseClick(control("Button1"), Qt::LeftButton);
+  control("Button2")->setFocus();
+  key(Qt::Key_Space);
+  EXPECT_FALSE(control("Button2")->isEnabled());
+  EXPECT_TRUE(hasFocus("ListBox1"));
 }
 
 TEST(Shell, TitleComesFromTheExecutableName) {
@@ -464,11 +617,17 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
       EXPECT_TRUE(box->testOption(QFileDialog::DontConfirmOverwrite));
       EXPECT_TRUE(box->testOption(QFileDialog::HideNameFilterDetails));
       EXPECT_TRUE(box->defaultSuffix().isEmpty());
-      EXPECT_EQ(box->nameFilters().size(), 1);
       EXPECT_EQ(box->selectedFiles().value(0), offered);
-      // Qt shows a filter without its last parentheses when the details are hidden.
-      EXPECT_TRUE(box->nameFilters().value(0).startsWith(QString::fromUtf8(k.shown) + u' '));
+      // What the file-type box of Qt's own dialog (so named in its form) offers: the
+      // filter without its last parentheses, as the details are hidden.
+      QStringList shown;
+      if (const auto* types = box->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+          types && types->isVisibleTo(box)) {
+        for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+        EXPECT_EQ(types->currentIndex(), 0);
+      }
       box->reject();
+      EXPECT_EQ(shown, QStringList{QString::fromUtf8(k.shown)});
     });
     EXPECT_EQ(dialogs.askFileName(k.dialog, offered), std::nullopt);
     EXPECT_TRUE(seen);

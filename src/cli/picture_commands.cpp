@@ -1,0 +1,277 @@
+// pct edit, new, text and font: pictures made by the editor's own operations and font.
+#include <QImage>
+#include <algorithm>
+
+#include "cli/command_line.hpp"
+#include "cli/commands.hpp"
+#include "cli/contact_sheet.hpp"
+#include "cli/image_files.hpp"
+#include "cli/slot_pictures.hpp"
+#include "model/default_set.hpp"
+#include "model/picture_transforms.hpp"
+#include "model/pixel_font.hpp"
+#include "model/text_picture.hpp"
+
+namespace cli {
+namespace {
+
+const QString kEdit = QStringLiteral("edit");
+const QString kNew = QStringLiteral("new");
+const QString kText = QStringLiteral("text");
+const QString kFont = QStringLiteral("font");
+
+// A shift of the whole picture a full turn or more gains nothing, but costs nothing either.
+constexpr int kMaxShiftTimes = 1000;
+
+QCommandLineOption outputOption() {
+  return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                            QStringLiteral("Write the result here instead of replacing FILE.pct."),
+                            QStringLiteral("OUT.pct"));
+}
+
+// "left" / "right" / ... for a list of named values; nothing for anything else.
+template <typename T, std::size_t N>
+std::optional<T> named(const QString& text, const std::pair<const char*, T> (&names)[N]) {
+  for (const auto& [name, value] : names) {
+    if (text == QLatin1String(name)) return value;
+  }
+  return std::nullopt;
+}
+
+constexpr std::pair<const char*, model::ShiftDirection> kDirections[] = {
+    {"left", model::ShiftDirection::kLeft},
+    {"right", model::ShiftDirection::kRight},
+    {"up", model::ShiftDirection::kUp},
+    {"down", model::ShiftDirection::kDown},
+};
+constexpr std::pair<const char*, char> kFlips[] = {{"h", 'h'}, {"v", 'v'}};
+constexpr std::pair<const char*, model::TextAlign> kAlignments[] = {
+    {"left", model::TextAlign::kLeft},
+    {"centre", model::TextAlign::kCentre},
+    {"center", model::TextAlign::kCentre},
+    {"right", model::TextAlign::kRight},
+};
+
+// Reads the set, changes one slot's picture, writes the result.
+int changeSlot(const QString& command, const QString& setPath, const QString& outPath,
+               model::SlotIndex slot, const std::function<model::LedGrid(model::LedGrid)>& change) {
+  Result<model::ImageSet> set = readImageSet(setPath);
+  if (!set) return report(command, set.error(), kBadInput);
+  model::storeSlotGrid(*set, slot, change(model::slotGrid(*set, slot)));
+  if (const Status written = writeImageSet(outPath, *set); !written) {
+    return report(command, written.error(), kBadInput);
+  }
+  return kSuccess;
+}
+
+}  // namespace
+
+int runEdit(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Changes one slot's picture as the editor's menu Правка does: shifts it by\n"
+                     "one LED (what leaves one edge comes back at the other), flips it, or\n"
+                     "inverts it. Give exactly one of --shift, --flip and --invert.\n\n") +
+      slotListText());
+  parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
+  parser.addPositionalArgument(QStringLiteral("SLOT"),
+                               QStringLiteral("The slot's number or exact caption."));
+  const QCommandLineOption shiftOption(QStringLiteral("shift"),
+                                       QStringLiteral("left, right, up or down."),
+                                       QStringLiteral("DIRECTION"));
+  const QCommandLineOption timesOption(
+      QStringLiteral("times"),
+      QStringLiteral("Shift this many LEDs, 1 to %1; 1 when left out.").arg(kMaxShiftTimes),
+      QStringLiteral("N"));
+  const QCommandLineOption flipOption(
+      QStringLiteral("flip"),
+      QStringLiteral("h (left and right change places) or v (top and bottom)."),
+      QStringLiteral("AXIS"));
+  const QCommandLineOption invertOption(QStringLiteral("invert"),
+                                        QStringLiteral("Light the dark LEDs and darken the lit."));
+  const QCommandLineOption outOption = outputOption();
+  parser.addOptions({shiftOption, timesOption, flipOption, invertOption, outOption});
+  if (const auto exit = parseArguments(parser, kEdit, arguments, 2)) return *exit;
+  const QStringList positional = parser.positionalArguments();
+  const QString setPath = positional[0];
+  const QString outPath = parser.isSet(outOption) ? parser.value(outOption) : setPath;
+
+  const std::optional<model::SlotIndex> slot = findSlot(positional[1].toStdString());
+  if (!slot) return usageError(kEdit, noSuchSlotText(positional[1]));
+  const int operations = int{parser.isSet(shiftOption)} + int{parser.isSet(flipOption)} +
+                         int{parser.isSet(invertOption)};
+  if (operations != 1) {
+    return usageError(kEdit, QStringLiteral("give exactly one of --shift, --flip and --invert"));
+  }
+  if (parser.isSet(timesOption) && !parser.isSet(shiftOption)) {
+    return usageError(kEdit, QStringLiteral("--times goes with --shift only"));
+  }
+
+  std::function<model::LedGrid(model::LedGrid)> change;
+  if (parser.isSet(shiftOption)) {
+    const auto direction = named(parser.value(shiftOption), kDirections);
+    if (!direction) {
+      return usageError(kEdit, QStringLiteral("--shift \"%1\" is not left, right, up or down")
+                                   .arg(parser.value(shiftOption)));
+    }
+    int times = 1;
+    if (parser.isSet(timesOption)) {
+      bool number = false;
+      times = parser.value(timesOption).toInt(&number);
+      if (!number || times < 1 || times > kMaxShiftTimes) {
+        return usageError(kEdit, QStringLiteral("--times \"%1\" is not a whole number from 1 to %2")
+                                     .arg(parser.value(timesOption))
+                                     .arg(kMaxShiftTimes));
+      }
+    }
+    change = [direction = *direction, times](model::LedGrid grid) {
+      for (int i = 0; i < times; ++i) grid = model::shifted(grid, direction);
+      return grid;
+    };
+  } else if (parser.isSet(flipOption)) {
+    const auto axis = named(parser.value(flipOption), kFlips);
+    if (!axis) {
+      return usageError(
+          kEdit, QStringLiteral("--flip \"%1\" is not h or v").arg(parser.value(flipOption)));
+    }
+    change = [axis = *axis](const model::LedGrid& grid) {
+      return axis == 'h' ? model::flippedHorizontally(grid) : model::flippedVertically(grid);
+    };
+  } else {
+    change = [](const model::LedGrid& grid) { return model::inverted(grid); };
+  }
+  return changeSlot(kEdit, setPath, outPath, *slot, change);
+}
+
+int runNew(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Writes a new image set file: every slot's picture made from its state in the device's\n"
+      "own short forms (\"USB\", \"16-44,1\", \"DSD64/44\", \"44,1кГц\"), centred, as the\n"
+      "editor's \"Заполнить набор по умолчанию...\" makes them; or 66 dark pictures with "
+      "--empty."));
+  parser.addPositionalArgument(QStringLiteral("OUT.pct"),
+                               QStringLiteral("The image set file to write."));
+  const QCommandLineOption rateOption = displayModeOption(kRateDisplayMode);
+  const QCommandLineOption idleOption = displayModeOption(kIdleDisplayMode);
+  const QCommandLineOption emptyOption(QStringLiteral("empty"),
+                                       QStringLiteral("All 66 pictures dark."));
+  parser.addOptions({rateOption, idleOption, emptyOption});
+  if (const auto exit = parseArguments(parser, kNew, arguments, 1)) return *exit;
+
+  model::ImageSet set{};
+  for (const auto& [option, mode] :
+       {std::pair{&rateOption, &kRateDisplayMode}, std::pair{&idleOption, &kIdleDisplayMode}}) {
+    const Result<std::optional<int>> value = displayModeValue(parser, *option, *mode);
+    if (!value) return usageError(kNew, value.error());
+    set[mode->offset] = static_cast<std::uint8_t>(value->value_or(0));
+  }
+  if (!parser.isSet(emptyOption)) model::storeDefaultPictures(set);
+  if (const Status written = writeImageSet(parser.positionalArguments()[0], set); !written) {
+    return report(kNew, written.error(), kBadInput);
+  }
+  return kSuccess;
+}
+
+int runText(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Replaces one slot's picture with a line of text in the editor's pixel font\n"
+                     "(printable ASCII, Russian letters and °; anything else shows as a box).\n"
+                     "A text wider than the matrix's 44 columns is an error unless --clip.\n\n") +
+      slotListText());
+  parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
+  parser.addPositionalArgument(QStringLiteral("SLOT"),
+                               QStringLiteral("The slot's number or exact caption."));
+  parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The text (UTF-8)."));
+  const QCommandLineOption alignOption(
+      QStringLiteral("align"), QStringLiteral("left, centre or right; centre when left out."),
+      QStringLiteral("WHERE"));
+  const QCommandLineOption clipOption(
+      QStringLiteral("clip"), QStringLiteral("Cut a text that is too wide at the matrix's edges."));
+  const QCommandLineOption outOption = outputOption();
+  parser.addOptions({alignOption, clipOption, outOption});
+  if (const auto exit = parseArguments(parser, kText, arguments, 3)) return *exit;
+  const QStringList positional = parser.positionalArguments();
+  const QString setPath = positional[0];
+  const QString outPath = parser.isSet(outOption) ? parser.value(outOption) : setPath;
+
+  const std::optional<model::SlotIndex> slot = findSlot(positional[1].toStdString());
+  if (!slot) return usageError(kText, noSuchSlotText(positional[1]));
+  model::TextAlign align = model::TextAlign::kCentre;
+  if (parser.isSet(alignOption)) {
+    const auto chosen = named(parser.value(alignOption), kAlignments);
+    if (!chosen) {
+      return usageError(kText, QStringLiteral("--align \"%1\" is not left, centre or right")
+                                   .arg(parser.value(alignOption)));
+    }
+    align = *chosen;
+  }
+  const std::string text = positional[2].toStdString();
+  model::LedGrid picture{};
+  const int overflow = model::drawText(picture, text, align);
+  if (overflow > 0 && !parser.isSet(clipOption)) {
+    return report(kText,
+                  QStringLiteral("\"%1\" is %2 columns wide, %3 more than the matrix's %4; shorten "
+                                 "it or give --clip")
+                      .arg(positional[2])
+                      .arg(model::textWidth(text))
+                      .arg(overflow)
+                      .arg(model::kColumns),
+                  kBadInput);
+  }
+  return changeSlot(kText, setPath, outPath, *slot, [&](const model::LedGrid&) { return picture; });
+}
+
+int runFont(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Draws every character of the editor's pixel font on LED panels, as the window shows\n"
+      "them, into one picture: a PNG, or a BMP by the extension."));
+  parser.addPositionalArgument(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
+  if (const auto exit = parseArguments(parser, kFont, arguments, 1)) return *exit;
+  const QString outPath = parser.positionalArguments()[0];
+  const std::optional<ImageKind> kind = imageKindOf(outPath);
+  if (!kind) {
+    return usageError(kFont, QStringLiteral("\"%1\" does not end in .png or .bmp").arg(outPath));
+  }
+
+  // As many characters a panel as fit with a space between them.
+  std::vector<CaptionedPanel> panels;
+  std::u32string line;
+  const auto flush = [&] {
+    if (line.empty()) return;
+    const QString caption = QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()));
+    std::u32string spaced;
+    for (char32_t c : line) (spaced += c) += U' ';
+    spaced.pop_back();
+    const QByteArray utf8 =
+        QString::fromUcs4(spaced.data(), static_cast<qsizetype>(spaced.size())).toUtf8();
+    model::LedGrid grid{};
+    model::drawText(grid, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                    model::TextAlign::kCentre);
+    panels.push_back({grid, caption});
+    line.clear();
+  };
+  for (char32_t c : model::fontCodePoints()) {
+    if (c == U' ') continue;
+    std::u32string candidate = line;
+    if (!candidate.empty()) candidate += U' ';
+    candidate += c;
+    const QByteArray utf8 =
+        QString::fromUcs4(candidate.data(), static_cast<qsizetype>(candidate.size())).toUtf8();
+    if (model::textWidth(std::string_view(
+            utf8.constData(), static_cast<std::size_t>(utf8.size()))) > model::kColumns) {
+      flush();
+    }
+    line += c;
+  }
+  flush();
+  if (const Status saved = saveImage(outPath, renderPanels(panels, kDefaultScalePercent), *kind);
+      !saved) {
+    return report(kFont, outPath + QStringLiteral(": ") + saved.error(), kBadInput);
+  }
+  return kSuccess;
+}
+
+}  // namespace cli
