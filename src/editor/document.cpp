@@ -72,7 +72,8 @@ model::Result<DisplayModeIndexes, pctfile::FileError> openImageSet(const QString
 }
 
 model::Result<bmp::Picture, QString> importBitmap(const QString& path, model::ImageStore& store) {
-  bmp::LoadResult loaded = bmp::loadBitmapFile(QFile::encodeName(path).toStdString());
+  // The decoder takes UTF-8 names on every system (encodeName would give Windows' ANSI).
+  bmp::LoadResult loaded = bmp::loadBitmapFile(path.toStdString());
   if (!loaded) return bitmapErrorText(loaded.error(), path);
   store.setGrid(bmp::ledStates(*loaded));
   return std::move(loaded).value();

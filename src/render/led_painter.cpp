@@ -1,12 +1,15 @@
 #include "render/led_painter.hpp"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace render {
 namespace {
 
-QPixmap renderLed(const QColor& fill) {
-  QPixmap pixmap(model::kLedSize, model::kLedSize);
+QPixmap renderLed(const QColor& fill, qreal ratio) {
+  const int side = qCeil(model::kLedSize * ratio);
+  QPixmap pixmap(side, side);
+  pixmap.setDevicePixelRatio(ratio);  // the painter below draws in logical pixels
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -19,7 +22,10 @@ QPixmap renderLed(const QColor& fill) {
 
 }  // namespace
 
-LedPainter::LedPainter() : lit_(renderLed(kLitFill)), dark_(renderLed(kDarkFill)) {}
+LedPainter::LedPainter(qreal devicePixelRatio)
+    : ratio_(devicePixelRatio),
+      lit_(renderLed(kLitFill, ratio_)),
+      dark_(renderLed(kDarkFill, ratio_)) {}
 
 void LedPainter::paintPanel(QPainter& painter) {
   painter.save();

@@ -20,7 +20,10 @@ inline constexpr int kPanelCornerDiameter = 56;
 
 class LedPainter {
  public:
-  LedPainter();
+  // The LED images are made for a device with `devicePixelRatio` device pixels to the
+  // logical one, so that they stay sharp on a scaled screen.
+  explicit LedPainter(qreal devicePixelRatio = 1);
+  qreal devicePixelRatio() const { return ratio_; }
 
   // The rounded panel behind the grid.
   static void paintPanel(QPainter& painter);
@@ -31,6 +34,7 @@ class LedPainter {
   static QRect ledRect(model::LedNumber n);
 
  private:
+  qreal ratio_;
   // Each look is rendered once and copied 352 times: anti-aliased circles are slow.
   QPixmap lit_;
   QPixmap dark_;

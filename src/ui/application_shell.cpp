@@ -1,7 +1,10 @@
 #include "ui/application_shell.hpp"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <exception>
 
 namespace ui {
@@ -17,8 +20,29 @@ QString withFullStop(const QString& message) {
   return message;
 }
 
+std::optional<QString> fileFromCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.addPositionalArgument(QStringLiteral("file"), QString());
+  // Unknown options are passed over, as they always were; "--" ends the options.
+  parser.parse(arguments);
+  const QStringList files = parser.positionalArguments();
+  if (files.isEmpty()) return std::nullopt;
+  return files.constFirst();
+}
+
+bool installQtTranslations(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QStringLiteral("qtbase_ru"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
 void showNoticeBox(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   box.exec();
@@ -26,6 +50,7 @@ void showNoticeBox(QWidget* parent, const QString& title, const QString& text) {
 
 void showErrorBox(QWidget* parent, const QString& title, const QString& message) {
   QMessageBox box(QMessageBox::Critical, title, withFullStop(message), QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(QMessageBox::Ok);
   box.exec();
 }

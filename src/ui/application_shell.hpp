@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -17,10 +19,18 @@ QString applicationTitle(const QString& executablePath);
 QString withFullStop(const QString& message);
 
 // A modal box with the application title, no icon and one "OK" that both Enter
-// and Esc press.
+// and Esc press. The boxes show their texts as plain text: a file name may hold "<".
 void showNoticeBox(QWidget* parent, const QString& title, const QString& text);
 // A modal box with the application title, the stop icon and one "OK".
 void showErrorBox(QWidget* parent, const QString& title, const QString& message);
+
+// The file named on the command line: the first argument that is not an option. Qt
+// has already taken out its own options (-platform, -style, ...).
+std::optional<QString> fileFromCommandLine(const QStringList& arguments);
+
+// Makes Qt's own texts (file dialogs, standard buttons, context menus) Russian like the
+// window's; false when Qt's translations are not installed.
+bool installQtTranslations(QCoreApplication& app);
 
 // Shows an error that escapes an event handler in the error display and carries on,
 // so no exception ever crosses the event loop.

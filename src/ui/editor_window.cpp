@@ -4,11 +4,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include "editor/document.hpp"
 #include "model/default_set.hpp"
@@ -18,6 +21,7 @@
 #include "ui/preview_box.hpp"
 #include "ui/slot_list.hpp"
 #include "ui/text_dialog.hpp"
+#include "ui/window_placement.hpp"
 
 namespace ui {
 namespace {
@@ -294,10 +298,28 @@ bool EditorWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     // The frame's size is known now: put the frame, not the client area, in place.
-    move(kFramePosition);
+    placeFrame();
     clearOnFirstActivation();
+    openStartFile();
   }
   return QMainWindow::event(event);
+}
+
+void EditorWindow::openFileAtStart(const QString& path) { startFile_ = path; }
+
+void EditorWindow::openStartFile() {
+  if (startFile_.isEmpty()) return;
+  // Queued, so its message box is not shown inside the activation event.
+  QTimer::singleShot(0, this, [this, path = std::exchange(startFile_, QString())] {
+    offered_[static_cast<int>(FileDialog::kOpenSet)] = path;
+    openSetFile(path);
+  });
+}
+
+void EditorWindow::placeFrame() {
+  const QScreen* screen = QGuiApplication::screenAt(kFramePosition);
+  if (!screen) screen = this->screen();
+  move(fittedFramePosition(kFramePosition, frameGeometry().size(), screen->availableGeometry()));
 }
 
 int EditorWindow::optionIndex(const QComboBox* box) {

@@ -36,6 +36,11 @@ class EditorWindow : public QMainWindow {
                std::unique_ptr<Dialogs> dialogs = nullptr);
   ~EditorWindow() override;
 
+  // Opens `path` once the first activation has cleared the set, as the File menu's open
+  // does with that name accepted: same checks, same boxes. For a file named on the
+  // command line; call it before the window is shown.
+  void openFileAtStart(const QString& path);
+
   // The option box's index: the entry whose text it shows, -1 for typed text.
   static int optionIndex(const QComboBox* box);
 
@@ -78,6 +83,9 @@ class EditorWindow : public QMainWindow {
   void markSaved();
   // Replaces the current slot's picture with `transform` of it: one undo step.
   void transformPicture(model::LedGrid (*transform)(const model::LedGrid&));
+  // Puts the frame at its fixed place, moved just enough to fit the screen it opens on.
+  void placeFrame();
+  void openStartFile();
   // Brings every control in line with the store, without raising events.
   void render();
 
@@ -88,6 +96,7 @@ class EditorWindow : public QMainWindow {
   bool strokeLights_ = false;   // the state a drag stroke gives the LEDs it enters
   model::ImageSet savedSet_{};  // as last saved or opened, option bytes included
   QString offered_[3];          // the last accepted name of each file dialog
+  QString startFile_;           // opened after the first activation
 
   LedGridWidget* ledGrid_ = nullptr;
   SlotList* slotList_ = nullptr;

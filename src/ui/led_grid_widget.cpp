@@ -21,6 +21,10 @@ void LedGridWidget::setGrid(const model::LedGrid& grid) {
 }
 
 void LedGridWidget::paintEvent(QPaintEvent* event) {
+  // The window may have moved to a screen of another scale since the last paint.
+  if (painter_.devicePixelRatio() != devicePixelRatioF()) {
+    painter_ = render::LedPainter(devicePixelRatioF());
+  }
   QPainter painter(this);
   painter.translate(-render::kPanelRect.topLeft());  // draw in window coordinates
   const QRect clip = event->rect().translated(render::kPanelRect.topLeft());

@@ -6,10 +6,12 @@
 
 int main(int argc, char* argv[]) {
   ui::GuardedApplication app(argc, argv);
+  ui::installQtTranslations(app);  // without them Qt's dialogs stay English
   try {
-    // The one editor state of the process; the command line is not read.
+    // The one editor state of the process.
     model::ImageStore store;
     ui::EditorWindow window(store, app.title());
+    if (const auto file = ui::fileFromCommandLine(app.arguments())) window.openFileAtStart(*file);
     window.show();
     window.activateWindow();
     return app.exec();

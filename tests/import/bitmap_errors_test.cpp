@@ -133,6 +133,16 @@ TEST(LoadFile, SaysWhyItCannotOpenAFile) {
   EXPECT_EQ(bmp::loadBitmapFile(folder).error(), bmp::LoadError{bmp::LoadErrorKind::kCannotOpen});
 }
 
+TEST(LoadFile, OpensNamesOutsideTheAnsiCodePage) {
+  bmptest::Image picture(44, 8);
+  picture.at(0, 0) = bmptest::kBlack;
+  const TempFile named("картинка ✓.bmp", bmptest::writeBmp(picture, {}));
+  const bmp::LoadResult result = bmp::loadBitmapFile(named.path());
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->at(0, 0), bmptest::kBlack);
+  EXPECT_EQ(result->at(1, 0), bmptest::kWhite);
+}
+
 TEST(LoadFile, ReportsTheSameErrorsAsTheDecoder) {
   const TempFile cut("cut.bmp", firstBytes(file(), 5));
   EXPECT_EQ(bmp::loadBitmapFile(cut.path()).error(), bmp::LoadError{kRead});

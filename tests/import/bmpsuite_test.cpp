@@ -101,7 +101,9 @@ TEST(BmpSuite, EveryFileDecodesToItsMaskOrFailsCleanly) {
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     const bmp::LoadResult fromMemory = bmp::decodeBitmap(bytes.data(), bytes.size());
     ASSERT_EQ(fromFile.ok(), fromMemory.ok());
-    if (!fromFile.ok()) EXPECT_EQ(fromFile.error(), fromMemory.error());
+    if (!fromFile.ok()) {
+      EXPECT_EQ(fromFile.error(), fromMemory.error());
+    }
     if (fromFile.ok() && fromMemory.ok()) {
       EXPECT_EQ(fromFile->area, fromMemory->area);
       EXPECT_EQ(fromFile->present, fromMemory->present);

@@ -231,10 +231,16 @@ void putU32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t 
 }
 
 TempFile::TempFile(const std::string& name, const std::vector<std::uint8_t>& bytes)
-    : path_(std::filesystem::temp_directory_path() / name) {
+    : path_(std::filesystem::temp_directory_path() /
+            std::filesystem::path(std::u8string(name.begin(), name.end()))) {
   std::ofstream out(path_, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempFile::path() const {
+  const std::u8string name = path_.u8string();
+  return std::string(name.begin(), name.end());
 }
 
 TempFile::~TempFile() {

@@ -67,14 +67,15 @@ inline constexpr std::size_t kColoursUsedField = 46;
 void putU16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value);
 void putU32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value);
 
-// A file in the system's temporary folder, removed when it goes out of scope.
+// A file in the system's temporary folder, removed when it goes out of scope. Names are
+// UTF-8, as the decoder takes them.
 class TempFile {
  public:
   TempFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
   ~TempFile();
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
-  std::string path() const { return path_.string(); }
+  std::string path() const;
 
  private:
   std::filesystem::path path_;

@@ -730,8 +730,12 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
 }  // namespace ui
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen, on a screen the window fits unless ZEDA_TEST_SCREEN names a smaller one.
+  const QString screen = qEnvironmentVariable("ZEDA_TEST_SCREEN", QStringLiteral("desktop"));
+  qputenv("QT_QPA_PLATFORM",
+          "offscreen:configfile=" ZEDA_TEST_SCREENS "/" + screen.toUtf8() + ".json");
   QApplication app(argc, argv);
+  ui::installQtTranslations(app);  // as main() does
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

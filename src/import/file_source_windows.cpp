@@ -1,0 +1,79 @@
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "import/byte_source.hpp"
+
+namespace bmp {
+namespace {
+
+// The UTF-8 name as Windows' own wide name, so that any name opens whatever the ANSI
+// code page; nothing when it is not valid UTF-8.
+std::optional<std::wstring> wideName(const std::string& path) {
+  if (path.empty() || path.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    return std::nullopt;
+  }
+  const int length = static_cast<int>(path.size());
+  const int wide =
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), length, nullptr, 0);
+  if (wide <= 0) return std::nullopt;
+  std::wstring name(static_cast<std::size_t>(wide), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), length, name.data(), wide);
+  return name;
+}
+
+}  // namespace
+
+std::optional<FileSource> FileSource::open(const std::string& path, int* systemError) {
+  int unused = 0;
+  int& error = systemError ? *systemError : unused;
+  error = 0;
+  const std::optional<std::wstring> name = wideName(path);
+  if (!name) return std::nullopt;
+  // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open; others may go on
+  // writing or deleting the file, as they may on POSIX.
+  const HANDLE handle = CreateFileW(name->c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error = static_cast<int>(GetLastError());
+    return std::nullopt;
+  }
+  LARGE_INTEGER size{};
+  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileSizeEx(handle, &size) || size.QuadPart < 0) {
+    CloseHandle(handle);
+    return std::nullopt;
+  }
+  return FileSource(handle, static_cast<std::uint64_t>(size.QuadPart));
+}
+
+FileSource::~FileSource() {
+  if (owned_) CloseHandle(handle_);
+}
+
+std::size_t FileSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) {
+  const std::size_t count = availableBytes(offset, out.size(), size_);
+  std::size_t done = 0;
+  while (done < count) {
+    // ReadFile takes at most 4 GiB - 1 at a time; the offset rides in the OVERLAPPED,
+    // so reads need no shared file position.
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, 0x7FFF'FFFF));
+    const std::uint64_t at = offset + done;
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(at & 0xFFFF'FFFF);
+    position.OffsetHigh = static_cast<DWORD>(at >> 32);
+    DWORD got = 0;
+    if (!ReadFile(handle_, out.data() + done, chunk, &got, &position) || got == 0) {
+      break;  // the file shrank or cannot be read: the caller sees a short read
+    }
+    done += got;
+  }
+  return done;
+}
+
+}  // namespace bmp

@@ -1,0 +1,278 @@
+// The window as a desktop application: a file named on the command line, Qt's own texts
+// in Russian, any screen size and scale, and message boxes that show text as typed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "editor/document.hpp"
+#include "model/image_store.hpp"
+#include "support/qstring_printer.hpp"
+#include "ui/application_shell.hpp"
+#include "ui/editor_window.hpp"
+#include "ui/led_grid_widget.hpp"
+#include "ui/window_placement.hpp"
+
+namespace ui {
+namespace {
+
+// Records the boxes the window shows; every file dialog is cancelled.
+struct RecordingDialogs : Dialogs {
+  std::vector<QString> offered;
+  std::vector<QString> notices;
+  std::vector<QString> errors;
+  int saveQuestions = 0;
+  std::optional<QString> askFileName(FileDialog, const QString& offer) override {
+    offered.push_back(offer);
+    return std::nullopt;
+  }
+  void showNotice(const QString& text) override { notices.push_back(text); }
+  void showError(const QString& message) override { errors.push_back(message); }
+  SaveChanges askToSaveChanges() override {
+    ++saveQuestions;
+    return SaveChanges::kCancel;
+  }
+  bool confirm(const QString&) override { return false; }
+};
+
+// The window as main() makes it, shown and activated once; `startFile` as if named on
+// the command line.
+struct ShownWindow {
+  model::ImageStore store;
+  RecordingDialogs* dialogs = nullptr;
+  std::unique_ptr<EditorWindow> form;
+
+  explicit ShownWindow(const QString& startFile = {}, bool filledBefore = false) {
+    if (filledBefore) {  // slot 0 holds LED 7 until the first activation clears the set
+      store.pressLed(7);
+      store.selectSlot(1);
+    }
+    auto fake = std::make_unique<RecordingDialogs>();
+    dialogs = fake.get();
+    form = std::make_unique<EditorWindow>(store, QStringLiteral("Zedavozazu"), std::move(fake));
+    if (!startFile.isEmpty()) form->openFileAtStart(startFile);
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QCoreApplication::processEvents();  // the queued open
+  }
+  LedGridWidget* grid() const { return form->findChild<LedGridWidget*>("Shape1"); }
+};
+
+TEST(CommandLine, TheFileIsTheFirstArgumentThatIsNoOption) {
+  struct Case {
+    QStringList arguments;
+    std::optional<QString> file;
+  };
+  const Case cases[] = {
+      {{"ZEDAvozazu"}, std::nullopt},
+      {{"ZEDAvozazu", "set.pct"}, "set.pct"},
+      {{"ZEDAvozazu", "/a b/набор.pct", "second.pct"}, "/a b/набор.pct"},
+      {{"ZEDAvozazu", "--unknown", "set.pct"}, "set.pct"},
+      {{"ZEDAvozazu", "--", "-dash.pct"}, "-dash.pct"},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(fileFromCommandLine(k.arguments), k.file) << k.arguments.join(u' ').toStdString();
+  }
+}
+
+TEST(StartFile, OpensAfterTheFirstActivationCleared) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("start.pct"));
+  model::ImageStore saved;
+  saved.pressLed(200);
+  ASSERT_TRUE(editor::saveImageSet(path, saved, 1, 0));
+
+  ShownWindow shown(path, true);
+  EXPECT_EQ(shown.dialogs->notices, std::vector<QString>{editor::kReadText});
+  EXPECT_EQ(shown.dialogs->saveQuestions, 0);  // the cleared set holds nothing to lose
+  model::LedGrid expected{};
+  expected[200] = true;
+  EXPECT_EQ(shown.grid()->grid(), expected);
+  EXPECT_EQ(EditorWindow::optionIndex(shown.form->findChild<QComboBox*>("ComboBox1")), 1);
+
+  // The open dialog offers the name, as after opening it from the menu.
+  QTest::keyClick(shown.form.get(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(shown.dialogs->offered, std::vector<QString>{path});
+}
+
+TEST(StartFile, ABadFileShowsTheMenusBoxAndLeavesTheClearedSet) {
+  QTemporaryDir dir;
+  const QString shortFile = dir.filePath(QStringLiteral("short.pct"));
+  QFile file(shortFile);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(100, '\xFF'));
+  file.close();
+  for (const QString& path : {shortFile, dir.filePath(QStringLiteral("missing.pct"))}) {
+    ShownWindow shown(path, true);
+    ASSERT_EQ(shown.dialogs->notices.size(), 1u) << path.toStdString();
+    EXPECT_NE(shown.dialogs->notices[0], editor::kReadText);
+    EXPECT_EQ(shown.store.imageSet(), model::ImageSet{});
+    EXPECT_EQ(shown.store.currentSlot(), 0);
+
+    // The File menu's open of the same name shows the same box.
+    model::ImageStore store;
+    auto menu = std::make_unique<RecordingDialogs>();
+    RecordingDialogs* menuDialogs = menu.get();
+    EXPECT_FALSE(editor::openImageSet(path, store));
+    EditorWindow other(store, QStringLiteral("Zedavozazu"), std::move(menu));
+    other.openFileAtStart(path);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menuDialogs->notices, shown.dialogs->notices);
+  }
+}
+
+TEST(Placement, TheFrameMovesJustEnoughToFit) {
+  struct Case {
+    QRect available;
+    QPoint at;
+  };
+  const QPoint wanted{229, 393};
+  const QSize frame{1266, 340};
+  const Case cases[] = {
+      {{0, 0, 1920, 1080}, {229, 393}},     // fits: stays
+      {{0, 0, 1495, 733}, {229, 393}},      // fits exactly
+      {{0, 0, 1366, 768}, {100, 393}},      // a laptop: moves left only
+      {{0, 0, 1366, 700}, {100, 360}},      // and up
+      {{0, 0, 1024, 300}, {0, 0}},          // too small: the top-left corner stays visible
+      {{48, 24, 1318, 744}, {100, 393}},    // a panel on the left and at the top
+      {{1920, 0, 1366, 768}, {1920, 393}},  // a second screen to the right
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(fittedFramePosition(wanted, frame, k.available), k.at)
+        << k.available.x() << "," << k.available.y() << " " << k.available.width() << "x"
+        << k.available.height();
+  }
+}
+
+// Run on the large screen and, by CTest, on a 1366 x 768 one.
+TEST(Screen, TheWholeFrameIsOnTheScreen) {
+  ShownWindow shown;
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect frame = shown.form->frameGeometry();
+  EXPECT_TRUE(available.contains(frame)) << frame.right() << "," << frame.bottom();
+  EXPECT_EQ(frame.top(), 393);
+  EXPECT_EQ(frame.left(), std::min(229, available.right() + 1 - frame.width()));
+}
+
+// Run at QT_SCALE_FACTOR 1.5 and 2 by CTest, and at 1 with the rest. Each device pixel of
+// a lit LED far enough from an ideal edge must have the exact colour of its zone: a look
+// made for scale 1 and stretched blurs or steps its edges.
+TEST(Scaled, LedsAreSharpAtTheScreensScale) {
+  const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+  ShownWindow shown;
+  LedGridWidget* grid = shown.grid();
+  const model::LedNumber lit = model::ledNumber(20, 4);
+  const model::Square square = model::ledSquare(lit);
+  const QPoint origin = grid->mapTo(shown.form->centralWidget(), QPoint(0, 0));
+  QTest::mouseClick(grid, Qt::LeftButton, {},
+                    QPoint(square.x + 12, square.y + 12) - origin);  // a logical point
+  ASSERT_TRUE(grid->grid()[lit]);
+
+  const QPixmap shot = grid->grab();
+  ASSERT_EQ(shot.devicePixelRatio(), scale);
+  const QImage image = shot.toImage();
+  const auto centreOf = [&](int column, int row) {
+    const model::Square s = model::ledSquare(model::ledNumber(column, row));
+    return QPointF(s.x + 12.5 - origin.x(), s.y + 12.5 - origin.y()) * scale;
+  };
+  const QPointF centre = centreOf(20, 4);
+  // In device pixels: the outline is 2 logical pixels wide, centred on radius 11.5.
+  const double inner = 10.5 * scale, outer = 12.5 * scale;
+  int checked = 0;
+  for (int y = int(centre.y() - 13 * scale); y < centre.y() + 13 * scale; ++y) {
+    for (int x = int(centre.x() - 13 * scale); x < centre.x() + 13 * scale; ++x) {
+      const QPointF at(x + 0.5, y + 0.5);
+      const double d = std::hypot(at.x() - centre.x(), at.y() - centre.y());
+      std::optional<QColor> expected;
+      if (d <= inner - 1) {
+        expected = QColor(Qt::white);
+      } else if (d >= inner + 1 && d <= outer - 1) {
+        expected = QColor(Qt::black);
+      } else if (d >= outer + 1) {
+        bool clear = true;  // of every neighbour's outline too
+        for (int dc = -1; dc <= 1; ++dc)
+          for (int dr = -1; dr <= 1; ++dr) {
+            const QPointF n = centreOf(20 + dc, 4 + dr);
+            if ((dc || dr) && std::hypot(at.x() - n.x(), at.y() - n.y()) < outer + 1) clear = false;
+          }
+        if (clear) expected = QColor(0, 128, 0);
+      }
+      if (!expected) continue;
+      ++checked;
+      ASSERT_EQ(image.pixelColor(x, y).rgb(), expected->rgb()) << "device pixel " << x << "," << y;
+    }
+  }
+  EXPECT_GT(checked, 300 * scale * scale);
+}
+
+TEST(QtTexts, FileDialogsSpeakRussian) {
+  struct Case {
+    FileDialog dialog;
+    const char* acceptButton;
+    const char* title;
+  };
+  const Case cases[] = {
+      {FileDialog::kOpenSet, "&Открыть", "Открыть"},
+      {FileDialog::kSaveSet, "&Сохранить", "Сохранить как"},
+  };
+  for (const Case& k : cases) {
+    QtDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seen = true;
+      auto* buttons = box->findChild<QDialogButtonBox*>();
+      ASSERT_NE(buttons, nullptr);
+      const QDialogButtonBox::StandardButton accept =
+          k.dialog == FileDialog::kOpenSet ? QDialogButtonBox::Open : QDialogButtonBox::Save;
+      ASSERT_NE(buttons->button(accept), nullptr);
+      EXPECT_EQ(buttons->button(accept)->text(), QString::fromUtf8(k.acceptButton));
+      EXPECT_EQ(box->windowTitle(), QString::fromUtf8(k.title));
+      EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
+      box->reject();
+    });
+    dialogs.askFileName(k.dialog, QString());
+    EXPECT_TRUE(seen);
+  }
+}
+
+TEST(Shell, MessageBoxesShowTheirTextAsTyped) {
+  const QString name = QStringLiteral("Cannot open file /tmp/<b>bold</b>.bmp");
+  for (const bool error : {false, true}) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seen = true;
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+      EXPECT_TRUE(label->text().startsWith(name));
+      box->accept();
+    });
+    if (error) {
+      showErrorBox(nullptr, QStringLiteral("Zedavozazu"), name);
+    } else {
+      showNoticeBox(nullptr, QStringLiteral("Zedavozazu"), name);
+    }
+    EXPECT_TRUE(seen);
+  }
+}
+
+}  // namespace
+}  // namespace ui
