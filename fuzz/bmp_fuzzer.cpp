@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "import/bitmap.hpp"
+#include "import/byte_source.hpp"
+#include "import/decode.hpp"
 #include "import/import_bitmap.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -21,5 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)bmp::ledStates(picture);
   }
+  // The band reader takes the same header checks, and more rows of the same data.
+  bmp::MemorySource source(data, size);
+  const bmp::BandsResult bands = bmp::decodeBitmapBands(source, size % 64, 3);
+  if (bands.ok() != result.ok()) std::abort();
+  if (bands.ok() && bands->size() != 3) std::abort();
   return 0;
 }
