@@ -129,8 +129,9 @@ TEST(LoadFile, SaysWhyItCannotOpenAFile) {
   const std::string missing = (std::filesystem::path(testing::TempDir()) / "no such.bmp").string();
   EXPECT_EQ(bmp::loadBitmapFile(missing).error(),
             (bmp::LoadError{bmp::LoadErrorKind::kCannotOpen, ENOENT}));
+  // POSIX opens a folder and finds it is not a regular file (0); Windows refuses to open it.
   const std::string folder = testing::TempDir();
-  EXPECT_EQ(bmp::loadBitmapFile(folder).error(), bmp::LoadError{bmp::LoadErrorKind::kCannotOpen});
+  EXPECT_EQ(bmp::loadBitmapFile(folder).error().kind, bmp::LoadErrorKind::kCannotOpen);
 }
 
 TEST(LoadFile, OpensNamesOutsideTheAnsiCodePage) {
