@@ -13,7 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "editor/document.hpp"
+#include "editor/messages.hpp"
+#include "editor/set_files.hpp"
 #include "model/default_set.hpp"
 #include "model/display_options.hpp"
 #include "render/app_icon.hpp"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor/messages.hpp"
 #include "ui/led_preview.hpp"
 
 namespace ui {
@@ -16,18 +17,6 @@ namespace {
 // In the order of the alignment box's entries.
 constexpr model::TextAlign kAlignments[] = {model::TextAlign::kLeft, model::TextAlign::kCentre,
                                             model::TextAlign::kRight};
-
-// "1 столбец", "2 столбца", "5 столбцов".
-QString columnsText(int count) {
-  const int lastTwo = count % 100;
-  const int last = count % 10;
-  const char* word = "столбцов";
-  if (lastTwo < 11 || lastTwo > 14) {
-    if (last == 1) word = "столбец";
-    if (last >= 2 && last <= 4) word = "столбца";
-  }
-  return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
-}
 
 }  // namespace
 
@@ -83,7 +72,7 @@ void TextDialog::redraw() {
   preview_->setGrid(picture_);
   overflow_->setText(overflow > 0 ? QStringLiteral("Текст шире матрицы на %1 и будет обрезан, "
                                                    "как показано.")
-                                        .arg(columnsText(overflow))
+                                        .arg(editor::russianCount(overflow, "столбец", "столбца", "столбцов"))
                                   : QString());
 }
 

@@ -15,7 +15,8 @@
 #include <QTimer>
 #include <cmath>
 
-#include "editor/document.hpp"
+#include "editor/messages.hpp"
+#include "editor/set_files.hpp"
 #include "model/image_store.hpp"
 #include "support/qstring_printer.hpp"
 #include "ui/application_shell.hpp"

@@ -7,23 +7,8 @@
 #include "model/image_store.hpp"
 #include "model/result.hpp"
 
-// What the File menu does to the editor's state, in the order the user sees it happen,
-// and the texts the window shows for each outcome.
+// What the File menu does to the editor's state, in the order the user sees it happen.
 namespace editor {
-
-inline const QString kSavedText = QStringLiteral("Файл изображений записан.");
-inline const QString kReadText = QStringLiteral("Файл изображений прочитан.");
-inline const QString kImportedText = QStringLiteral("Изображение импортировано в текущий режим.");
-
-// "COUNT NOUN" with the noun in the form that agrees with the count: `one` for 1, 21,
-// 101; `few` for 2 to 4, 22 to 24; `many` for 0, 5 to 20, 11 to 14 after any hundred.
-QString russianCount(qint64 count, const char* one, const char* few, const char* many);
-
-// The window's text for a failed save or open.
-QString fileErrorText(const pctfile::FileError& error);
-// The error display's text for a picture that could not be imported: the words users of
-// the earlier Windows editor know.
-QString bitmapErrorText(const bmp::LoadError& error, const QString& path);
 
 // Stores the grid into the current slot and the option boxes' indexes (0, 1 or -1)
 // into the set, then writes it. A target that cannot be opened for writing fails

@@ -1,4 +1,6 @@
-#include "editor/document.hpp"
+#include "editor/set_files.hpp"
+
+#include "editor/messages.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "file/image_set_file.hpp"
+#include "import/bitmap.hpp"
+
+// The window's words for what the editor's use cases report: the one place where the
+// libraries' error kinds become Russian texts.
+namespace editor {
+
+inline const QString kSavedText = QStringLiteral("Файл изображений записан.");
+inline const QString kReadText = QStringLiteral("Файл изображений прочитан.");
+inline const QString kImportedText = QStringLiteral("Изображение импортировано в текущий режим.");
+
+// "COUNT NOUN" with the noun in the form that agrees with the count: `one` for 1, 21,
+// 101; `few` for 2 to 4, 22 to 24; `many` for 0, 5 to 20, 11 to 14 after any hundred.
+QString russianCount(qint64 count, const char* one, const char* few, const char* many);
+
+// The window's text for a failed save or open.
+QString fileErrorText(const pctfile::FileError& error);
+// The error display's text for a picture that could not be imported: the words of the
+// platform's own bitmap loader, which the device's owners know from the first editor.
+QString bitmapErrorText(const bmp::LoadError& error, const QString& path);
+
+}  // namespace editor

@@ -1,0 +1,37 @@
+#include "editor/set_files.hpp"
+
+#include "editor/messages.hpp"
+
+#include <QFile>
+
+#include "import/import_bitmap.hpp"
+
+namespace editor {
+
+pctfile::WriteResult saveImageSet(const QString& path, model::ImageStore& store, int rateIndex,
+                                  int idleIndex) {
+  return pctfile::writeImageSetFile(QFile::encodeName(path), [&] {
+    store.storeGrid();
+    store.setDisplayModes(rateIndex, idleIndex);
+    return store.imageSet();
+  });
+}
+
+model::Result<DisplayModeIndexes, pctfile::FileError> openImageSet(const QString& path,
+                                                                   model::ImageStore& store) {
+  const pctfile::ReadResult read = pctfile::readImageSetFile(QFile::encodeName(path));
+  if (!read) return read.error();
+  store.loadImageSet(*read);
+  return DisplayModeIndexes{read->at(model::kRateDisplayModeOffset),
+                            read->at(model::kIdleDisplayModeOffset)};
+}
+
+model::Result<bmp::Picture, QString> importBitmap(const QString& path, model::ImageStore& store) {
+  // The decoder takes UTF-8 names on every system (encodeName would give Windows' ANSI).
+  bmp::LoadResult loaded = bmp::loadBitmapFile(path.toStdString());
+  if (!loaded) return bitmapErrorText(loaded.error(), path);
+  store.setGrid(bmp::ledStates(*loaded));
+  return std::move(loaded).value();
+}
+
+}  // namespace editor
