@@ -1,11 +1,12 @@
 // The picture history at its limit: how much memory 1000 steps take, and the time of an
-// undo and of a redo that cross to another slot, as the window makes them.
+// undo and of a redo that cross to another slot, made through the editing session as the
+// window makes them (the change signal's comparison included).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "editor/picture_history.hpp"
+#include "editor/editor_session.hpp"
+#include "editor/picture_commands.hpp"
 #include "model/default_set.hpp"
-#include "model/picture_transforms.hpp"
 
 namespace {
 
@@ -15,14 +16,13 @@ std::size_t heapInUse() { return mallinfo2().uordblks; }
 // between every few of them so that undo and redo cross slots.
 struct FullHistory {
   FullHistory() {
-    store.clearAll();
+    session.start();
     for (int step = 0; step < editor::kHistoryLimit; ++step) {
-      if (step % 3 == 0) store.selectSlot(step / 3 % model::kSlotCount);
-      history.recordStroke(true, [&] { store.pressLed((step * 37) % model::kLedCount); });
+      if (step % 3 == 0) session.selectSlot(step / 3 % model::kSlotCount);
+      session.pressLed((step * 37) % model::kLedCount);
     }
   }
-  model::ImageStore store;
-  editor::PictureHistory history{store};
+  editor::EditorSession session;
 };
 
 void HistoryMemoryAtLimit(benchmark::State& state) {
@@ -46,11 +46,10 @@ BENCHMARK(HistoryMemoryAtLimit)->Iterations(3)->Unit(benchmark::kMillisecond);
 void AllSlotsStepMemory(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    model::ImageStore store;
-    store.clearAll();
-    editor::PictureHistory history(store);
+    editor::EditorSession session;
+    session.start();
     const std::size_t before = heapInUse();
-    history.recordAllSlots([&] { store.setPictures(model::defaultSlotPictures()); });
+    session.fillDefaultSet();
     bytes = heapInUse() - before;
   }
   state.counters["step_bytes"] = static_cast<double>(bytes);
@@ -60,8 +59,8 @@ BENCHMARK(AllSlotsStepMemory)->Iterations(3);
 void UndoThenRedo(benchmark::State& state) {
   FullHistory full;
   for (auto _ : state) {
-    full.history.stack().undo();
-    full.history.stack().redo();
+    full.session.undo();
+    full.session.redo();
   }
   state.SetItemsProcessed(2 * state.iterations());
 }
@@ -71,11 +70,11 @@ void UndoAcrossSlots(benchmark::State& state) {
   FullHistory full;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!full.history.stack().canUndo()) {
-      while (full.history.stack().canRedo()) full.history.stack().redo();
+    if (!full.session.history().canUndo()) {
+      while (full.session.history().canRedo()) full.session.redo();
     }
     state.ResumeTiming();
-    full.history.stack().undo();
+    full.session.undo();
   }
 }
 BENCHMARK(UndoAcrossSlots);

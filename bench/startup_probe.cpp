@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "model/image_store.hpp"
+#include "editor/editor_session.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/application_shell.hpp"
 
@@ -36,8 +36,8 @@ int main(int argc, char* argv[]) {
   FirstPaint watcher;
   app.installEventFilter(&watcher);
   if (editor) {
-    static model::ImageStore store;
-    ui::EditorWindow form(store, app.title());
+    static editor::EditorSession session;
+    ui::EditorWindow form(session, app.title());
     form.show();
     form.activateWindow();
     return app.exec();

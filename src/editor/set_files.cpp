@@ -1,9 +1,8 @@
 #include "editor/set_files.hpp"
 
-#include "editor/messages.hpp"
-
 #include <QFile>
 
+#include "editor/messages.hpp"
 #include "import/import_bitmap.hpp"
 
 namespace editor {

@@ -18,4 +18,15 @@ inline constexpr std::array<const char*, 2> kIdleDisplayModeEntries = {
     "При нулевом потоке отображать выбранный вход. Например: USB",
 };
 
+// The choice each box stands for. A file keeps the first as 0 and the second as 1; a text
+// typed into a box counts as the second, as the file cannot tell them apart.
+enum class RateDisplayMode { kWithBitDepth, kRateAlone };
+enum class IdleDisplayMode { kBitDepth, kSelectedInput };
+
+struct DisplayModes {
+  RateDisplayMode rate = RateDisplayMode::kWithBitDepth;
+  IdleDisplayMode idle = IdleDisplayMode::kBitDepth;
+  friend bool operator==(const DisplayModes&, const DisplayModes&) = default;
+};
+
 }  // namespace model

@@ -25,11 +25,10 @@ void ImageStore::pressLed(LedNumber n) {
   togglePressedLed();
 }
 
-void ImageStore::selectSlot(int row) {
-  if (row < 0 || row >= kSlotCount) return;
+void ImageStore::selectSlot(SlotIndex slot) {
+  if (slot < 0 || slot >= kSlotCount) return;
   storeGrid();
-  currentSlot_ = row;
-  listIndex_ = row;
+  currentSlot_ = slot;
   showSlot();
 }
 
@@ -55,7 +54,6 @@ void ImageStore::clearSlot() {
 void ImageStore::clearAll() {
   // The option bytes keep their values; the grid is not repainted.
   std::fill(imageSet_.begin(), imageSet_.begin() + kRateDisplayModeOffset, 0);
-  listIndex_ = 0;
   currentSlot_ = 0;
 }
 
@@ -89,7 +87,6 @@ ImageSet ImageStore::setAsSaved(int rateIndex, int idleIndex) const {
 void ImageStore::loadImageSet(const ImageSet& set) {
   imageSet_ = decodeFromDisk(set);
   currentSlot_ = 0;
-  listIndex_ = 0;
   showSlot();
 }
 

@@ -12,8 +12,8 @@ namespace model {
 
 // The editor's state and its slot operations. The grid is the working copy of
 // the current slot: LED presses and imports change only the grid, and it reaches
-// the ImageSet only when it is stored (switching slots, saving). The window renders
-// this state and forwards its events here; nothing here knows of a screen.
+// the ImageSet only when it is stored (switching slots, saving). The editing session
+// drives it; nothing here knows of a screen.
 class ImageStore {
  public:
   const ImageSet& imageSet() const { return imageSet_; }
@@ -22,11 +22,8 @@ class ImageStore {
   SlotIndex currentSlot() const { return currentSlot_; }
   SlotIndex copySource() const { return copySource_; }
   std::optional<LedNumber> pressedLed() const { return pressedLed_; }
-  // The slot list's selected row, -1 before the set is first cleared.
-  int listIndex() const { return listIndex_; }
-  // The copy marker: "M" in the label and Paste enabled while a copy is held.
+  // Whether a copy is held, waiting to be pasted.
   bool copyHeld() const { return copyHeld_; }
-  const char* copyMarkerText() const { return copyHeld_ ? "M" : " "; }
   std::uint8_t rateDisplayMode() const { return imageSet_[kRateDisplayModeOffset]; }
   std::uint8_t idleDisplayMode() const { return imageSet_[kIdleDisplayModeOffset]; }
 
@@ -39,15 +36,15 @@ class ImageStore {
 
   // A press of any mouse button on LED n (the second press of a double click too).
   void pressLed(LedNumber n);
-  // The user selected row `row` of the slot list, the current one included: the grid
-  // is stored into the slot that was current, then the new slot is shown.
-  void selectSlot(int row);
+  // The user selected `slot`, the current one included: the grid is stored into the slot
+  // that was current, then the new slot is shown.
+  void selectSlot(SlotIndex slot);
   // Remembers the current slot; its picture is taken only when it is pasted.
   void copySlot();
   // The copied slot's stored picture replaces the current slot's; one copy, one paste.
   void pasteSlot();
   void clearSlot();
-  // Every picture dark, slot 0 current and selected; the option bytes and the grid stay.
+  // Every picture dark, slot 0 current; the option bytes and the grid stay.
   void clearAll();
 
   // A drag stroke entering LED n: it takes the state that the stroke's first LED took.
@@ -66,7 +63,7 @@ class ImageStore {
   // Every slot's picture, the current one as it is on the grid.
   std::array<LedGrid, kSlotCount> pictures() const;
   // Replaces every slot's picture; the grid shows the current slot's new one. The option
-  // bytes, the selection and the copy stay.
+  // bytes, the current slot and the copy stay.
   void setPictures(const std::array<LedGrid, kSlotCount>& pictures);
 
   // The set as saving would write it now: the grid stored into the current slot and the
@@ -74,7 +71,7 @@ class ImageStore {
   ImageSet setAsSaved(int rateIndex, int idleIndex) const;
 
   // Reading a file: the whole set is replaced (non-zero bytes become 1), slot 0
-  // becomes current and selected, and the grid shows it. Copy state is kept.
+  // becomes current, and the grid shows it. Copy state is kept.
   void loadImageSet(const ImageSet& set);
 
  private:
@@ -83,7 +80,6 @@ class ImageStore {
   SlotIndex currentSlot_ = 0;
   SlotIndex copySource_ = 0;
   std::optional<LedNumber> pressedLed_;
-  int listIndex_ = -1;
   bool copyHeld_ = false;
 };
 

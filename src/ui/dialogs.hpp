@@ -3,12 +3,14 @@
 #include <QString>
 #include <optional>
 
+#include "editor/file_role.hpp"
+
 class QWidget;
 
 namespace ui {
 
 // The three file dialogs of the File menu.
-enum class FileDialog { kOpenSet, kSaveSet, kImportBitmap };
+using FileDialog = editor::FileRole;
 
 // The answers to "Сохранить изменения в наборе изображений?".
 enum class SaveChanges { kSave, kDiscard, kCancel };

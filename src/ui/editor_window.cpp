@@ -14,8 +14,6 @@
 #include <QTimer>
 
 #include "editor/messages.hpp"
-#include "editor/set_files.hpp"
-#include "model/default_set.hpp"
 #include "model/display_options.hpp"
 #include "render/app_icon.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -63,26 +61,18 @@ void chooseOption(QComboBox* box, int index) {
   box->lineEdit()->setCursorPosition(0);
 }
 
-model::LedGrid shiftedLeft(const model::LedGrid& g) {
-  return model::shifted(g, model::ShiftDirection::kLeft);
-}
-model::LedGrid shiftedRight(const model::LedGrid& g) {
-  return model::shifted(g, model::ShiftDirection::kRight);
-}
-model::LedGrid shiftedUp(const model::LedGrid& g) {
-  return model::shifted(g, model::ShiftDirection::kUp);
-}
-model::LedGrid shiftedDown(const model::LedGrid& g) {
-  return model::shifted(g, model::ShiftDirection::kDown);
+// "Отменить" alone, or with the name of the step it would take back.
+QString historyItemText(const char* verb, const QString& step) {
+  const QString text = QString::fromUtf8(verb);
+  return step.isEmpty() ? text : text + QStringLiteral(" «") + step + u'»';
 }
 
 }  // namespace
 
-EditorWindow::EditorWindow(model::ImageStore& store, const QString& applicationTitle,
+EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applicationTitle,
                            std::unique_ptr<Dialogs> dialogs)
-    : store_(store),
-      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, applicationTitle)),
-      history_(store) {
+    : session_(session),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, applicationTitle)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(
       "Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3"));
@@ -95,23 +85,20 @@ EditorWindow::EditorWindow(model::ImageStore& store, const QString& applicationT
   buildControls(client);
   buildMenu();
   buildEditMenu();
-  connect(&history_.stack(), &QUndoStack::indexChanged, this, [this] { render(); });
+  connect(&session_, &editor::EditorSession::changed, this, &EditorWindow::refresh);
   // A fixed border: the window keeps the size of its client area and menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kFramePosition);
 }
 
-EditorWindow::~EditorWindow() {
-  // The stack tells of its clearing while it is destroyed, after the controls are gone.
-  history_.stack().disconnect(this);
-}
+EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::buildControls(QWidget* client) {
   ledGrid_ = new LedGridWidget(client);
   ledGrid_->setObjectName(QStringLiteral("Shape1"));
   ledGrid_->setAccessibleName(QStringLiteral("Светодиодная матрица"));
-  connect(ledGrid_, &LedGridWidget::ledPressed, this, &EditorWindow::pressLed);
-  connect(ledGrid_, &LedGridWidget::ledDraggedOver, this, &EditorWindow::dragOverLed);
+  connect(ledGrid_, &LedGridWidget::ledPressed, &session_, &editor::EditorSession::pressLed);
+  connect(ledGrid_, &LedGridWidget::ledDraggedOver, &session_, &editor::EditorSession::dragOverLed);
 
   preview_ = new PreviewBox(client);
   preview_->setObjectName(QStringLiteral("PaintBox1"));
@@ -122,6 +109,9 @@ void EditorWindow::buildControls(QWidget* client) {
   copyMarkerFrame_->setObjectName(QStringLiteral("Bevel1"));
   copyMarkerFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   copyMarkerFrame_->setGeometry(88, 256, 33, 25);
+  const QString markerHint =
+      QStringLiteral("«M»: изображение скопировано кнопкой «Копировать» и ждёт кнопки «Вставить»");
+  copyMarkerFrame_->setToolTip(markerHint);
 
   copyMarker_ = new QLabel(QStringLiteral(" "), client);
   copyMarker_->setObjectName(QStringLiteral("Label1"));
@@ -129,6 +119,7 @@ void EditorWindow::buildControls(QWidget* client) {
   copyMarker_->setAccessibleName(QStringLiteral("Метка копирования"));
   copyMarker_->move(96, 257);
   copyMarker_->adjustSize();
+  copyMarker_->setToolTip(markerHint);
 
   slotList_ = new SlotList(client);
   slotList_->setObjectName(QStringLiteral("ListBox1"));
@@ -160,10 +151,18 @@ void EditorWindow::buildControls(QWidget* client) {
   idleModeBox_->setAccessibleName(QStringLiteral("Отображение при нулевом потоке"));
   chooseOption(rateModeBox_, 0);
   chooseOption(idleModeBox_, 0);
+  for (QComboBox* box : {rateModeBox_, idleModeBox_}) {
+    // A long entry is cut under the arrow: the tooltip shows it whole.
+    box->setToolTip(box->currentText());
+    connect(box, &QComboBox::currentTextChanged, this, [this, box](const QString& text) {
+      box->setToolTip(text);
+      forwardDisplayModes();
+    });
+  }
   clearButton_ = makeButton(client, "Button3", "Очистить", {8, 256, 65, 25});
-  connect(copyButton_, &QPushButton::clicked, this, &EditorWindow::copySlot);
-  connect(pasteButton_, &QPushButton::clicked, this, &EditorWindow::pasteSlot);
-  connect(clearButton_, &QPushButton::clicked, this, &EditorWindow::clearSlot);
+  connect(copyButton_, &QPushButton::clicked, &session_, &editor::EditorSession::copySlot);
+  connect(pasteButton_, &QPushButton::clicked, &session_, &editor::EditorSession::pasteSlot);
+  connect(clearButton_, &QPushButton::clicked, &session_, &editor::EditorSession::clearSlot);
 
   // Disabled buttons are passed over.
   QWidget* order[] = {slotList_,    showButton_,  storeButton_, toggleButton_, copyButton_,
@@ -204,9 +203,9 @@ void EditorWindow::buildMenu() {
 void EditorWindow::buildEditMenu() {
   editMenu_ = menuBar()->addMenu(QStringLiteral("Правка"));
   editMenu_->setObjectName(QStringLiteral("EditMenu"));
-  const auto addEditAction = [this](const char* name, const char* text,
+  const auto addEditAction = [this](const char* name, const QString& text,
                                     const QList<QKeySequence>& shortcuts) {
-    QAction* action = editMenu_->addAction(QString::fromUtf8(text));
+    QAction* action = editMenu_->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(shortcuts);
     // A focused text field keeps its own keys (Ctrl+Z undoes the typing there): Qt asks
@@ -219,35 +218,34 @@ void EditorWindow::buildEditMenu() {
   redoAction_ = addEditAction(
       "EditRedo", "Повторить",
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  connect(undoAction_, &QAction::triggered, this, &EditorWindow::undo);
-  connect(redoAction_, &QAction::triggered, this, &EditorWindow::redo);
+  connect(undoAction_, &QAction::triggered, &session_, &editor::EditorSession::undo);
+  connect(redoAction_, &QAction::triggered, &session_, &editor::EditorSession::redo);
   editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator1"));
 
   // Ctrl+Shift with arrows and letters: the slot list's keys are plain arrows, pages and
   // letters, a text field keeps Ctrl+Shift+arrows for selecting words, and the File menu
   // has Ctrl+O, Ctrl+S and Ctrl+I.
+  using editor::PictureOperation;
   struct Item {
     const char* name;
-    const char* text;
+    PictureOperation operation;
     QKeySequence shortcut;
-    model::LedGrid (*transform)(const model::LedGrid&);
   };
   const Item items[] = {
-      {"EditShiftLeft", "Сдвинуть влево", Qt::CTRL | Qt::SHIFT | Qt::Key_Left, &shiftedLeft},
-      {"EditShiftRight", "Сдвинуть вправо", Qt::CTRL | Qt::SHIFT | Qt::Key_Right, &shiftedRight},
-      {"EditShiftUp", "Сдвинуть вверх", Qt::CTRL | Qt::SHIFT | Qt::Key_Up, &shiftedUp},
-      {"EditShiftDown", "Сдвинуть вниз", Qt::CTRL | Qt::SHIFT | Qt::Key_Down, &shiftedDown},
-      {"EditFlipHorizontal", "Отразить по горизонтали", Qt::CTRL | Qt::SHIFT | Qt::Key_H,
-       &model::flippedHorizontally},
-      {"EditFlipVertical", "Отразить по вертикали", Qt::CTRL | Qt::SHIFT | Qt::Key_V,
-       &model::flippedVertically},
-      {"EditInvert", "Инвертировать", Qt::CTRL | Qt::SHIFT | Qt::Key_I, &model::inverted},
+      {"EditShiftLeft", PictureOperation::kShiftLeft, Qt::CTRL | Qt::SHIFT | Qt::Key_Left},
+      {"EditShiftRight", PictureOperation::kShiftRight, Qt::CTRL | Qt::SHIFT | Qt::Key_Right},
+      {"EditShiftUp", PictureOperation::kShiftUp, Qt::CTRL | Qt::SHIFT | Qt::Key_Up},
+      {"EditShiftDown", PictureOperation::kShiftDown, Qt::CTRL | Qt::SHIFT | Qt::Key_Down},
+      {"EditFlipHorizontal", PictureOperation::kFlipHorizontally, Qt::CTRL | Qt::SHIFT | Qt::Key_H},
+      {"EditFlipVertical", PictureOperation::kFlipVertically, Qt::CTRL | Qt::SHIFT | Qt::Key_V},
+      {"EditInvert", PictureOperation::kInvert, Qt::CTRL | Qt::SHIFT | Qt::Key_I},
   };
   for (const Item& item : items) {
-    QAction* action = addEditAction(item.name, item.text, {item.shortcut});
-    connect(action, &QAction::triggered, this,
-            [this, transform = item.transform] { transformPicture(transform); });
-    pictureActions_.push_back({action, item.transform});
+    QAction* action =
+        addEditAction(item.name, editor::operationName(item.operation), {item.shortcut});
+    connect(action, &QAction::triggered, &session_,
+            [this, operation = item.operation] { session_.apply(operation); });
+    pictureActions_.push_back({action, item.operation});
   }
   editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator2"));
   connect(addEditAction("EditText", "Текст...", {QKeySequence(Qt::CTRL | Qt::Key_T)}),
@@ -257,23 +255,13 @@ void EditorWindow::buildEditMenu() {
 }
 
 bool EditorWindow::runFileAction(FileDialog dialog, bool (EditorWindow::*accept)(const QString&)) {
-  QString& offered = offered_[static_cast<int>(dialog)];
-  const std::optional<QString> name = dialogs_->askFileName(dialog, offered);
+  const std::optional<QString> name = dialogs_->askFileName(dialog, session_.lastFile(dialog));
   if (!name) return false;
-  offered = *name;
   return (this->*accept)(*name);
 }
 
-bool EditorWindow::hasUnsavedChanges() const {
-  return store_.setAsSaved(optionIndex(rateModeBox_), optionIndex(idleModeBox_)) != savedSet_;
-}
-
-void EditorWindow::markSaved() {
-  savedSet_ = store_.setAsSaved(optionIndex(rateModeBox_), optionIndex(idleModeBox_));
-}
-
 bool EditorWindow::settleUnsavedChanges() {
-  if (!hasUnsavedChanges()) return true;
+  if (!session_.hasUnsavedChanges()) return true;
   switch (dialogs_->askToSaveChanges()) {
     case SaveChanges::kSave:
       return runFileAction(FileDialog::kSaveSet, &EditorWindow::saveSetFile);
@@ -311,10 +299,8 @@ void EditorWindow::openFileAtStart(const QString& path) { startFile_ = path; }
 void EditorWindow::openStartFile() {
   if (startFile_.isEmpty()) return;
   // Queued, so its message box is not shown inside the activation event.
-  QTimer::singleShot(0, this, [this, path = std::exchange(startFile_, QString())] {
-    offered_[static_cast<int>(FileDialog::kOpenSet)] = path;
-    openSetFile(path);
-  });
+  QTimer::singleShot(0, this,
+                     [this, path = std::exchange(startFile_, QString())] { openSetFile(path); });
 }
 
 void EditorWindow::placeFrame() {
@@ -328,69 +314,71 @@ int EditorWindow::optionIndex(const QComboBox* box) {
   return box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-void EditorWindow::render() {
-  ledGrid_->setGrid(store_.grid());
-  if (slotList_->selectedRow() != store_.listIndex()) slotList_->setSelectedRow(store_.listIndex());
-  copyMarker_->setText(QString::fromLatin1(store_.copyMarkerText()));
-  copyMarker_->adjustSize();
-  // Qt would hand the focus of a control that becomes disabled to the next one, an
-  // option box with its text selected, where the next key replaces the option.
-  if (!store_.copyHeld() && pasteButton_->hasFocus()) slotList_->setFocus();
-  pasteButton_->setEnabled(store_.copyHeld());
-  undoAction_->setEnabled(history_.stack().canUndo());
-  redoAction_->setEnabled(history_.stack().canRedo());
-  for (const PictureAction& item : pictureActions_) {
-    item.action->setEnabled(item.transform(store_.grid()) != store_.grid());
+void EditorWindow::refresh(const editor::SessionChange& change) {
+  if (change.grid) {
+    ledGrid_->setGrid(session_.grid());
+    for (const PictureAction& item : pictureActions_) {
+      item.action->setEnabled(session_.changes(item.operation));
+    }
+  }
+  if (change.currentSlot) {
+    const int row = activated_ ? session_.currentSlot() : -1;
+    if (slotList_->selectedRow() != row) slotList_->setSelectedRow(row);
+  }
+  if (change.copy) {
+    // The copy marker: "M" while a copy is held.
+    copyMarker_->setText(session_.copyHeld() ? QStringLiteral("M") : QStringLiteral(" "));
+    copyMarker_->adjustSize();
+    // Qt would hand the focus of a control that becomes disabled to the next one, an
+    // option box with its text selected, where the next key replaces the option.
+    if (!session_.copyHeld() && pasteButton_->hasFocus()) slotList_->setFocus();
+    pasteButton_->setEnabled(session_.copyHeld());
+  }
+  if (change.history) {
+    const QUndoStack& history = session_.history();
+    undoAction_->setEnabled(history.canUndo());
+    undoAction_->setText(historyItemText("Отменить", history.undoText()));
+    redoAction_->setEnabled(history.canRedo());
+    redoAction_->setText(historyItemText("Повторить", history.redoText()));
+  }
+  if (change.displayModes) showDisplayModes(false);
+}
+
+// The text decides: an entry's text chooses it, any other text counts as the second.
+model::DisplayModes EditorWindow::boxModes() const {
+  using model::IdleDisplayMode;
+  using model::RateDisplayMode;
+  return {
+      optionIndex(rateModeBox_) == 0 ? RateDisplayMode::kWithBitDepth : RateDisplayMode::kRateAlone,
+      optionIndex(idleModeBox_) == 0 ? IdleDisplayMode::kBitDepth
+                                     : IdleDisplayMode::kSelectedInput};
+}
+
+void EditorWindow::showDisplayModes(bool evenIfShown) {
+  const model::DisplayModes modes = session_.displayModes();
+  const model::DisplayModes shown = boxModes();
+  // A text the user typed stands for the second entry: it stays while that is the mode.
+  if (evenIfShown || modes.rate != shown.rate) {
+    chooseOption(rateModeBox_, modes.rate == model::RateDisplayMode::kWithBitDepth ? 0 : 1);
+  }
+  if (evenIfShown || modes.idle != shown.idle) {
+    chooseOption(idleModeBox_, modes.idle == model::IdleDisplayMode::kBitDepth ? 0 : 1);
   }
 }
 
+void EditorWindow::forwardDisplayModes() { session_.setDisplayModes(boxModes()); }
+
 void EditorWindow::clearOnFirstActivation() {
-  store_.clearAll();
-  markSaved();
-  render();
+  session_.start();
+  refresh(editor::SessionChange::everything());
 }
 
-void EditorWindow::pressLed(model::LedNumber n) {
-  history_.recordStroke(true, [&] { store_.pressLed(n); });
-  strokeLights_ = store_.lit(n);
-  render();
-}
-
-void EditorWindow::dragOverLed(model::LedNumber n) {
-  history_.recordStroke(false, [&] { store_.paintLed(n, strokeLights_); });
-  render();
-}
-
-void EditorWindow::selectSlot() {
-  store_.selectSlot(slotList_->selectedRow());
-  render();
-}
-
-void EditorWindow::copySlot() {
-  store_.copySlot();
-  render();
-}
-
-void EditorWindow::pasteSlot() {
-  history_.record([&] { store_.pasteSlot(); });
-  render();
-}
-
-void EditorWindow::clearSlot() {
-  history_.record([&] { store_.clearSlot(); });
-  render();
-}
-
-void EditorWindow::transformPicture(model::LedGrid (*transform)(const model::LedGrid&)) {
-  history_.record([&] { store_.setGrid(transform(store_.grid())); });
-  render();
-}
+void EditorWindow::selectSlot() { session_.selectSlot(slotList_->selectedRow()); }
 
 void EditorWindow::writeText() {
   TextDialog dialog(this);
   if (dialog.exec() != QDialog::Accepted) return;
-  history_.record([&] { store_.setGrid(dialog.picture()); });
-  render();
+  session_.putText(dialog.picture());
 }
 
 void EditorWindow::fillDefaultSet() {
@@ -398,13 +386,8 @@ void EditorWindow::fillDefaultSet() {
           "Заменить все 66 изображений изображениями по умолчанию? Параметры не изменятся."))) {
     return;
   }
-  history_.recordAllSlots([&] { store_.setPictures(model::defaultSlotPictures()); });
-  render();
+  session_.fillDefaultSet();
 }
-
-void EditorWindow::undo() { history_.stack().undo(); }
-
-void EditorWindow::redo() { history_.stack().redo(); }
 
 void EditorWindow::openSet() {
   if (settleUnsavedChanges()) runFileAction(FileDialog::kOpenSet, &EditorWindow::openSetFile);
@@ -417,38 +400,27 @@ void EditorWindow::importBitmap() {
 }
 
 bool EditorWindow::openSetFile(const QString& path) {
-  const auto opened = editor::openImageSet(path, store_);
-  if (!opened) {
-    dialogs_->showNotice(editor::fileErrorText(opened.error()));
-    return false;
-  }
-  chooseOption(rateModeBox_, opened->rate);
-  chooseOption(idleModeBox_, opened->idle);
-  history_.clear();
-  markSaved();
-  render();
-  dialogs_->showNotice(editor::kReadText);
-  return true;
+  const editor::Outcome opened = session_.openSet(path);
+  // The boxes show the entries of the file, whatever text was typed into them.
+  if (opened.ok) showDisplayModes(true);
+  dialogs_->showNotice(opened.text);
+  return opened.ok;
 }
 
 bool EditorWindow::saveSetFile(const QString& path) {
-  const pctfile::WriteResult saved =
-      editor::saveImageSet(path, store_, optionIndex(rateModeBox_), optionIndex(idleModeBox_));
-  if (saved) markSaved();
-  dialogs_->showNotice(saved ? editor::kSavedText : editor::fileErrorText(saved.error()));
-  return saved.ok();
+  const editor::Outcome saved = session_.saveSet(path);
+  dialogs_->showNotice(saved.text);
+  return saved.ok;
 }
 
 bool EditorWindow::importBitmapFile(const QString& path) {
-  std::optional<model::Result<bmp::Picture, QString>> imported;
-  history_.record([&] { imported.emplace(editor::importBitmap(path, store_)); });
-  if (!imported->ok()) {
-    dialogs_->showError(imported->error());
+  const editor::ImportOutcome imported = session_.importBitmap(path);
+  if (!imported.outcome.ok) {
+    dialogs_->showError(imported.outcome.text);
     return false;
   }
-  preview_->setPicture(**imported);
-  render();
-  dialogs_->showNotice(editor::kImportedText);
+  preview_->setPicture(*imported.picture);
+  dialogs_->showNotice(imported.outcome.text);
   return true;
 }
 

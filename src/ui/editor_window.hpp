@@ -4,10 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "editor/picture_history.hpp"
+#include "editor/editor_session.hpp"
 #include "model/geometry.hpp"
-#include "model/image_store.hpp"
-#include "model/picture_transforms.hpp"
 #include "ui/dialogs.hpp"
 
 class QAction;
@@ -23,16 +21,17 @@ class LedGridWidget;
 class PreviewBox;
 class SlotList;
 
-// The editor window. It renders the store's state and forwards every event to the
-// store's operations; the store knows nothing of the window. Controls carry their
-// designer names as objectName() (src/README.md maps them to the members below).
+// The editor window: a view of the editing session. It forwards every event to the
+// session and shows what the session's change signal names; it keeps no editing state.
+// Controls carry their designer names as objectName() (src/README.md maps them to the
+// members below).
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // `dialogs` answers the file dialogs and shows the message boxes; by default the
   // real ones.
-  EditorWindow(model::ImageStore& store, const QString& applicationTitle,
+  EditorWindow(editor::EditorSession& session, const QString& applicationTitle,
                std::unique_ptr<Dialogs> dialogs = nullptr);
   ~EditorWindow() override;
 
@@ -44,26 +43,16 @@ class EditorWindow : public QMainWindow {
   // The option box's index: the entry whose text it shows, -1 for typed text.
   static int optionIndex(const QComboBox* box);
 
-  // Whether the pictures or the options differ from the set as last saved or opened.
-  bool hasUnsavedChanges() const;
-
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private slots:
   void clearOnFirstActivation();
-  void pressLed(model::LedNumber n);
-  void dragOverLed(model::LedNumber n);
   void selectSlot();
-  void copySlot();
-  void pasteSlot();
-  void clearSlot();
   void openSet();
   void saveSet();
   void importBitmap();
-  void undo();
-  void redo();
   void writeText();
   void fillDefaultSet();
 
@@ -71,8 +60,8 @@ class EditorWindow : public QMainWindow {
   void buildControls(QWidget* client);
   void buildMenu();
   void buildEditMenu();
-  // Runs the dialog; on acceptance remembers the name and runs `accept` with it.
-  // Returns whether `accept` ran and succeeded.
+  // Runs the dialog, offering the name last accepted in it; on acceptance runs `accept`
+  // with the name. Returns whether `accept` ran and succeeded.
   bool runFileAction(FileDialog dialog, bool (EditorWindow::*accept)(const QString&));
   bool openSetFile(const QString& path);
   bool saveSetFile(const QString& path);
@@ -80,23 +69,21 @@ class EditorWindow : public QMainWindow {
   // With unsaved changes, asks whether to save them first. Returns whether the caller
   // may go on (saved, or not to be saved).
   bool settleUnsavedChanges();
-  void markSaved();
-  // Replaces the current slot's picture with `transform` of it: one undo step.
-  void transformPicture(model::LedGrid (*transform)(const model::LedGrid&));
   // Puts the frame at its fixed place, moved just enough to fit the screen it opens on.
   void placeFrame();
   void openStartFile();
-  // Brings every control in line with the store, without raising events.
-  void render();
+  // Brings the controls that show what `change` names in line with the session.
+  void refresh(const editor::SessionChange& change);
+  model::DisplayModes boxModes() const;
+  // Chooses the entries of the session's options in the boxes; `evenIfShown` replaces a
+  // typed text that stands for the same option too.
+  void showDisplayModes(bool evenIfShown);
+  void forwardDisplayModes();
 
-  model::ImageStore& store_;
+  editor::EditorSession& session_;
   std::unique_ptr<Dialogs> dialogs_;
-  bool activated_ = false;
-  editor::PictureHistory history_;
-  bool strokeLights_ = false;   // the state a drag stroke gives the LEDs it enters
-  model::ImageSet savedSet_{};  // as last saved or opened, option bytes included
-  QString offered_[3];          // the last accepted name of each file dialog
-  QString startFile_;           // opened after the first activation
+  bool activated_ = false;  // the list shows no selection before the first activation
+  QString startFile_;       // opened after the first activation
 
   LedGridWidget* ledGrid_ = nullptr;
   SlotList* slotList_ = nullptr;
@@ -115,7 +102,7 @@ class EditorWindow : public QMainWindow {
   // Shift left, right, up, down; flip horizontally, vertically; invert.
   struct PictureAction {
     QAction* action;
-    model::LedGrid (*transform)(const model::LedGrid&);
+    editor::PictureOperation operation;
   };
   std::vector<PictureAction> pictureActions_;
   QPushButton* copyButton_ = nullptr;

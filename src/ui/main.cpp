@@ -1,6 +1,6 @@
 #include <exception>
 
-#include "model/image_store.hpp"
+#include "editor/editor_session.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/editor_window.hpp"
 
@@ -8,9 +8,9 @@ int main(int argc, char* argv[]) {
   ui::GuardedApplication app(argc, argv);
   ui::installQtTranslations(app);  // without them Qt's dialogs stay English
   try {
-    // The one editor state of the process.
-    model::ImageStore store;
-    ui::EditorWindow window(store, app.title());
+    // The one editing session of the process.
+    editor::EditorSession session;
+    ui::EditorWindow window(session, app.title());
     if (const auto file = ui::fileFromCommandLine(app.arguments())) window.openFileAtStart(*file);
     window.show();
     window.activateWindow();

@@ -126,7 +126,6 @@ TEST_F(ImageSetFile, RoundTripRestoresTheSetAndResavingIsByteIdentical) {
   EXPECT_EQ(fresh.imageSet(), store_.imageSet());
   EXPECT_EQ(fresh.grid(), store_.grid());
   EXPECT_EQ(fresh.currentSlot(), 0);
-  EXPECT_EQ(fresh.listIndex(), 0);
 
   ASSERT_TRUE(saveImageSet(path("b.pct"), fresh, read->rate, read->idle).ok());
   EXPECT_EQ(readAll(path("b.pct")), first);
@@ -164,7 +163,6 @@ void expectSameState(const ImageStore& a, const ImageStore& b) {
   EXPECT_EQ(a.imageSet(), b.imageSet());
   EXPECT_EQ(a.grid(), b.grid());
   EXPECT_EQ(a.currentSlot(), b.currentSlot());
-  EXPECT_EQ(a.listIndex(), b.listIndex());
   EXPECT_EQ(a.copyHeld(), b.copyHeld());
 }
 

@@ -35,12 +35,9 @@ void run(ImageStore& store, const std::string& step) {
 
 TEST(ImageStore, StartsDarkWithSlotZeroSelectedAndNoCopy) {
   ImageStore store;
-  EXPECT_EQ(store.listIndex(), -1);  // nothing selected before the first activation
   store.clearAll();
-  EXPECT_EQ(store.listIndex(), 0);
   EXPECT_EQ(store.currentSlot(), 0);
   EXPECT_FALSE(store.copyHeld());
-  EXPECT_STREQ(store.copyMarkerText(), " ");
   EXPECT_EQ(store.grid(), LedGrid{});
   EXPECT_EQ(store.imageSet(), ImageSet{});
 }
@@ -60,7 +57,6 @@ TEST_P(Scenarios, GridAndCopyMarkerEndAsExpected) {
   for (const std::string& step : s.steps) run(store, step);
   EXPECT_EQ(store.lit(kLed), s.ledLit);
   EXPECT_EQ(store.copyHeld(), s.copyHeld);
-  EXPECT_STREQ(store.copyMarkerText(), s.copyHeld ? "M" : " ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +100,6 @@ TEST(ImageStore, StoreWritesEachLedAtItsPanelPositionInTheCurrentSlot) {
   expected[slotOffset(3) + 175] = 1;
   EXPECT_EQ(store.imageSet(), expected);
   EXPECT_EQ(store.currentSlot(), 4);
-  EXPECT_EQ(store.listIndex(), 4);
 }
 
 TEST(ImageStore, ClearAllKeepsTheOptionBytesAndTheGrid) {
@@ -117,7 +112,6 @@ TEST(ImageStore, ClearAllKeepsTheOptionBytesAndTheGrid) {
   EXPECT_EQ(store.rateDisplayMode(), 1);
   EXPECT_EQ(store.idleDisplayMode(), 1);
   EXPECT_EQ(store.currentSlot(), 0);
-  EXPECT_EQ(store.listIndex(), 0);
   EXPECT_TRUE(store.lit(kLed));  // not repainted
   for (std::size_t i = 0; i < kRateDisplayModeOffset; ++i) ASSERT_EQ(store.imageSet()[i], 0) << i;
 }
@@ -147,7 +141,6 @@ TEST(ImageStore, LoadingASetShowsSlotZeroAndKeepsTheCopy) {
   loaded[kIdleDisplayModeOffset] = 0x80;
   store.loadImageSet(loaded);
   EXPECT_EQ(store.currentSlot(), 0);
-  EXPECT_EQ(store.listIndex(), 0);
   EXPECT_TRUE(store.lit(kLed));
   EXPECT_FALSE(store.lit(5));
   EXPECT_EQ(store.idleDisplayMode(), 1);

@@ -17,6 +17,7 @@
 
 #include "editor/messages.hpp"
 #include "editor/set_files.hpp"
+#include "editor/editor_session.hpp"
 #include "model/image_store.hpp"
 #include "support/qstring_printer.hpp"
 #include "ui/application_shell.hpp"
@@ -49,18 +50,19 @@ struct RecordingDialogs : Dialogs {
 // The window as main() makes it, shown and activated once; `startFile` as if named on
 // the command line.
 struct ShownWindow {
-  model::ImageStore store;
+  editor::EditorSession session;
+  const model::ImageStore& store = session.store();
   RecordingDialogs* dialogs = nullptr;
   std::unique_ptr<EditorWindow> form;
 
   explicit ShownWindow(const QString& startFile = {}, bool filledBefore = false) {
     if (filledBefore) {  // slot 0 holds LED 7 until the first activation clears the set
-      store.pressLed(7);
-      store.selectSlot(1);
+      session.pressLed(7);
+      session.selectSlot(1);
     }
     auto fake = std::make_unique<RecordingDialogs>();
     dialogs = fake.get();
-    form = std::make_unique<EditorWindow>(store, QStringLiteral("Zedavozazu"), std::move(fake));
+    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
     if (!startFile.isEmpty()) form->openFileAtStart(startFile);
     form->show();
     form->activateWindow();
@@ -122,11 +124,11 @@ TEST(StartFile, ABadFileShowsTheMenusBoxAndLeavesTheClearedSet) {
     EXPECT_EQ(shown.store.currentSlot(), 0);
 
     // The File menu's open of the same name shows the same box.
-    model::ImageStore store;
+    editor::EditorSession session;
     auto menu = std::make_unique<RecordingDialogs>();
     RecordingDialogs* menuDialogs = menu.get();
-    EXPECT_FALSE(editor::openImageSet(path, store));
-    EditorWindow other(store, QStringLiteral("Zedavozazu"), std::move(menu));
+    EXPECT_FALSE(session.openSet(path).ok);
+    EditorWindow other(session, QStringLiteral("Zedavozazu"), std::move(menu));
     other.openFileAtStart(path);
     other.show();
     other.activateWindow();

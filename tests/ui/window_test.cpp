@@ -20,7 +20,7 @@
 
 #include "model/default_set.hpp"
 #include "model/display_options.hpp"
-#include "model/image_store.hpp"
+#include "editor/editor_session.hpp"
 #include "model/text_picture.hpp"
 #include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
@@ -78,7 +78,7 @@ class Window : public testing::Test {
   void SetUp() override {
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
-    form = std::make_unique<EditorWindow>(store, QStringLiteral("Zedavozazu"), std::move(fake));
+    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -123,7 +123,8 @@ class Window : public testing::Test {
     return focus == w || (focus && w->isAncestorOf(focus));
   }
 
-  model::ImageStore store;
+  editor::EditorSession session;
+  const model::ImageStore& store = session.store();
   FakeDialogs* dialogs = nullptr;
   std::unique_ptr<EditorWindow> form;
   LedGridWidget* grid = nullptr;
@@ -530,7 +531,7 @@ TEST_F(Window, UnsavedWorkIsAskedAboutBeforeClosingOrOpening) {
   EXPECT_EQ(dialogs->saveQuestions, 5);
   // An option typed differently is unsaved too.
   control<QComboBox>("ComboBox1")->setCurrentIndex(1);
-  EXPECT_TRUE(form->hasUnsavedChanges());
+  EXPECT_TRUE(session.hasUnsavedChanges());
 }
 
 TEST_F(Window, PasteHandsTheFocusBackToTheListAndOptionBoxesShowTheirStart) {

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <array>
+#include <bitset>
+#include <optional>
+
+#include "editor/file_role.hpp"
+#include "editor/picture_operations.hpp"
+#include "import/bitmap.hpp"
+#include "model/display_options.hpp"
+#include "model/image_store.hpp"
+
+// One editing session: the set, the current slot and its grid, the held copy, the display
+// options, the picture history, the set as last saved and the files last used. Every view
+// shows it and forwards the user's actions to it; one signal says what each action changed.
+namespace editor {
+
+// What an action changed, so that a view repaints only that.
+struct SessionChange {
+  // The slots whose picture as shown changed (for the current slot: its grid).
+  std::bitset<model::kSlotCount> pictures;
+  bool grid = false;
+  bool currentSlot = false;
+  bool copy = false;          // a copy taken or used up
+  bool history = false;       // what undo and redo would do, or their names
+  bool unsaved = false;       // whether there is unsaved work flipped
+  bool displayModes = false;  // the options, set by opening a file
+
+  bool any() const {
+    return pictures.any() || grid || currentSlot || copy || history || unsaved || displayModes;
+  }
+  // Everything, for a view that shows the session for the first time.
+  static SessionChange everything();
+};
+
+// What a file action tells the user: whether it succeeded, and in which words.
+struct Outcome {
+  bool ok = false;
+  QString text;
+};
+
+struct ImportOutcome {
+  Outcome outcome;
+  std::optional<bmp::Picture> picture;  // the decoded picture, on success
+};
+
+class EditorSession : public QObject {
+  Q_OBJECT
+
+ public:
+  EditorSession();
+  ~EditorSession() override;
+
+  const model::ImageStore& store() const { return store_; }
+  const model::LedGrid& grid() const { return store_.grid(); }
+  model::SlotIndex currentSlot() const { return store_.currentSlot(); }
+  bool copyHeld() const { return store_.copyHeld(); }
+  model::DisplayModes displayModes() const { return displayModes_; }
+  // The set as saving would write it now.
+  model::ImageSet setAsSaved() const;
+  // Whether the pictures or the options differ from the set as last saved or opened.
+  bool hasUnsavedChanges() const;
+  const QUndoStack& history() const { return history_; }
+  // Whether the operation would change the current picture.
+  bool changes(PictureOperation operation) const;
+  // The name last given to that file's dialog, empty the first time.
+  QString lastFile(FileRole role) const { return lastFiles_[static_cast<int>(role)]; }
+
+  // The editor's first activation: every picture dark, slot 0 current, nothing unsaved.
+  void start();
+
+  // A press of any mouse button on LED n: it toggles, and starts a drag stroke.
+  void pressLed(model::LedNumber n);
+  // The stroke under way enters LED n, which takes the state the pressed LED took.
+  void dragOverLed(model::LedNumber n);
+  // The grid is stored into the slot that was current, then `slot` is shown.
+  void selectSlot(model::SlotIndex slot);
+  void copySlot();
+  // The copied slot's picture replaces the current one; one copy, one paste.
+  void pasteSlot();
+  void clearSlot();
+  void apply(PictureOperation operation);
+  // The picture of the text dialog replaces the current one.
+  void putText(const model::LedGrid& picture);
+  // Every slot's picture is replaced by the default set's; the options stay.
+  void fillDefaultSet();
+  void setDisplayModes(model::DisplayModes modes);
+  void undo();
+  void redo();
+
+  // Reads the set; only on success it replaces everything, with a new history.
+  Outcome openSet(const QString& path);
+  // Stores the grid and the options into the set, then writes it.
+  Outcome saveSet(const QString& path);
+  // Decodes the picture; only on success the grid takes its LED states.
+  ImportOutcome importBitmap(const QString& path);
+
+ signals:
+  void changed(const editor::SessionChange& change);
+
+ private:
+  class ChangeScope;
+  template <typename Command, typename... Extra>
+  void recordSlotChange(model::SlotIndex slot, const model::LedGrid& before, Extra... extra);
+  void markSaved();
+
+  model::ImageStore store_;
+  model::DisplayModes displayModes_;
+  QUndoStack history_;
+  model::ImageSet savedSet_{};  // as last saved or opened, option bytes included
+  int stroke_ = 0;              // the number of the drag stroke under way
+  bool strokeLights_ = false;   // the state that stroke gives the LEDs it enters
+  std::array<QString, 3> lastFiles_;
+};
+
+}  // namespace editor

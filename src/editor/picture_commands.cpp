@@ -1,0 +1,54 @@
+#include "editor/picture_commands.hpp"
+
+namespace editor {
+namespace {
+
+constexpr int kStrokeCommandId = 1;
+
+}  // namespace
+
+PackedGrid pack(const model::LedGrid& grid) {
+  PackedGrid packed;
+  for (model::LedNumber n = 0; n < model::kLedCount; ++n) packed[n] = grid[n];
+  return packed;
+}
+
+model::LedGrid unpack(const PackedGrid& packed) {
+  model::LedGrid grid;
+  for (model::LedNumber n = 0; n < model::kLedCount; ++n) grid[n] = packed[n];
+  return grid;
+}
+
+SlotPictureCommand::SlotPictureCommand(const QString& name, model::ImageStore& store,
+                                       const SlotPictureChange& change)
+    : QUndoCommand(name), store_(store), change_(change) {}
+
+void SlotPictureCommand::put(const PackedGrid& picture) {
+  if (store_.currentSlot() != change_.slot) store_.selectSlot(change_.slot);
+  store_.setGrid(unpack(picture));
+}
+
+PressCommand::PressCommand(model::ImageStore& store, const SlotPictureChange& change, int stroke)
+    : SlotPictureCommand(QStringLiteral("Нажатие"), store, change), stroke_(stroke) {}
+
+int PressCommand::id() const { return kStrokeCommandId; }
+
+bool PressCommand::mergeWith(const QUndoCommand* other) {
+  const auto* next = static_cast<const PressCommand*>(other);
+  if (next->stroke_ != stroke_ || next->change_.slot != change_.slot) return false;
+  change_.after = next->change_.after;
+  setText(QStringLiteral("Рисование"));
+  return true;
+}
+
+SlotsCommand::SlotsCommand(const QString& name, model::ImageStore& store,
+                           std::vector<SlotPictureChange> changes)
+    : QUndoCommand(name), store_(store), changes_(std::move(changes)) {}
+
+void SlotsCommand::put(PackedGrid SlotPictureChange::*state) {
+  auto pictures = store_.pictures();
+  for (const SlotPictureChange& change : changes_) pictures[change.slot] = unpack(change.*state);
+  store_.setPictures(pictures);
+}
+
+}  // namespace editor
