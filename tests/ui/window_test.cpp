@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,9 +19,9 @@
 #include <QTimer>
 #include <deque>
 
+#include "editor/editor_session.hpp"
 #include "model/default_set.hpp"
 #include "model/display_options.hpp"
-#include "editor/editor_session.hpp"
 #include "model/text_picture.hpp"
 #include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
@@ -619,6 +620,42 @@ TEST_F(Window, DefaultSetAsksFirstKeepsTheOptionsAndIsOneStep) {
   model::LedGrid onlyFive{};
   onlyFive[5] = true;
   EXPECT_EQ(grid->grid(), onlyFive);
+}
+
+TEST_F(Window, HistoryItemsNameTheirStepAndFollowTheSession) {
+  QAction* undo = control<QAction>("EditUndo");
+  QAction* redo = control<QAction>("EditRedo");
+  pressLed(5);
+  EXPECT_EQ(undo->text(), QStringLiteral("Отменить «Нажатие»"));
+  control<QAction>("EditInvert")->trigger();
+  EXPECT_EQ(undo->text(), QStringLiteral("Отменить «Инвертировать»"));
+  // An action made on the session, not through a control, reaches the window too.
+  session.clearSlot();
+  EXPECT_EQ(grid->grid(), model::LedGrid{});
+  EXPECT_EQ(undo->text(), QStringLiteral("Отменить «Очистить»"));
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(redo->text(), QStringLiteral("Повторить «Очистить»"));
+  EXPECT_TRUE(redo->isEnabled());
+  session.selectSlot(9);
+  EXPECT_EQ(list->selectedRow(), 9);
+}
+
+TEST_F(Window, TooltipsSayWhatTheMarkerMeansAndShowTheWholeOption) {
+  EXPECT_TRUE(control<QFrame>("Bevel1")->toolTip().contains(u'M'));
+  EXPECT_FALSE(control<QLabel>("Label1")->toolTip().isEmpty());
+  auto* idle = control<QComboBox>("ComboBox2");
+  EXPECT_EQ(idle->toolTip(), QString::fromUtf8(model::kIdleDisplayModeEntries[0]));
+  idle->setCurrentIndex(1);
+  EXPECT_EQ(idle->toolTip(), QString::fromUtf8(model::kIdleDisplayModeEntries[1]));
+  EXPECT_EQ(control<QComboBox>("ComboBox1")->toolTip(),
+            QString::fromUtf8(model::kRateDisplayModeEntries[0]));
+}
+
+TEST(WindowBeforeActivation, TheListHasNoEntrySelected) {
+  editor::EditorSession session;
+  EditorWindow form(session, QStringLiteral("Zedavozazu"), std::make_unique<FakeDialogs>());
+  session.selectSlot(3);  // the session moves, the list waits for the first activation
+  EXPECT_EQ(form.findChild<SlotList*>("ListBox1")->selectedRow(), -1);
 }
 
 TEST(Shell, TitleComesFromTheExecutableName) {
