@@ -1,5 +1,7 @@
 #include "editor/editor_session.hpp"
 
+#include <algorithm>
+
 #include "editor/messages.hpp"
 #include "editor/picture_commands.hpp"
 #include "editor/set_files.hpp"
@@ -14,21 +16,32 @@ SessionChange SessionChange::everything() {
   return all;
 }
 
+namespace {
+
+bool sameSlotBytes(const model::ImageSet& a, const model::ImageSet& b, model::SlotIndex slot) {
+  const auto from = static_cast<std::ptrdiff_t>(model::slotOffset(slot));
+  return std::equal(a.begin() + from, a.begin() + from + model::kSlotImageSize, b.begin() + from);
+}
+
+}  // namespace
+
 // Remembers what a view shows before an action and, when the action is over, says what
-// differs. Comparing is cheaper than it looks (66 small pictures) and cannot forget a
-// change that an undo step or a model operation made on the side.
+// differs, so that no action, undo step or model operation can change something without
+// its being named. The store's slot revisions keep it cheap: only the grid and the slots
+// whose revision moved are compared.
 class EditorSession::ChangeScope {
  public:
   explicit ChangeScope(EditorSession& session)
       : session_(session),
-        pictures_(session.store_.pictures()),
+        revisions_(session.revisions()),
+        grid_(session.grid()),
         slot_(session.currentSlot()),
         copyHeld_(session.copyHeld()),
         undoIndex_(session.history_.index()),
         undoCount_(session.history_.count()),
         undoText_(session.history_.undoText()),
         redoText_(session.history_.redoText()),
-        unsaved_(session.hasUnsavedChanges()),
+        unsaved_(session.unsaved_),
         modes_(session.displayModes_) {}
 
   ChangeScope(const ChangeScope&) = delete;
@@ -37,23 +50,34 @@ class EditorSession::ChangeScope {
   ~ChangeScope() {
     const EditorSession& s = session_;
     SessionChange change;
-    const auto pictures = s.store_.pictures();
+    const Revisions revisions = s.revisions();
+    const model::SlotIndex current = s.currentSlot();
     for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-      change.pictures[slot] = pictures[slot] != pictures_[slot];
+      const bool stored = revisions[slot] != revisions_[slot];
+      if (slot != slot_ && slot != current) {
+        change.pictures[slot] = stored;
+        continue;
+      }
+      // The grid stands for the current slot: compare what was shown with what is.
+      const model::LedGrid after = slot == current ? s.grid() : s.store_.slotPicture(slot);
+      change.pictures[slot] =
+          slot == slot_ ? after != grid_ : stored || after != s.store_.slotPicture(slot);
     }
-    change.currentSlot = s.currentSlot() != slot_;
-    change.grid = change.currentSlot || change.pictures[s.currentSlot()];
+    change.currentSlot = current != slot_;
+    change.grid = change.currentSlot || change.pictures[current];
     change.copy = s.copyHeld() != copyHeld_;
     change.history = s.history_.index() != undoIndex_ || s.history_.count() != undoCount_ ||
                      s.history_.undoText() != undoText_ || s.history_.redoText() != redoText_;
-    change.unsaved = s.hasUnsavedChanges() != unsaved_;
+    session_.unsaved_ = s.comparesUnsaved();
+    change.unsaved = session_.unsaved_ != unsaved_;
     change.displayModes = s.displayModes_ != modes_;
     if (change.any()) emit session_.changed(change);
   }
 
  private:
   EditorSession& session_;
-  const std::array<model::LedGrid, model::kSlotCount> pictures_;
+  const Revisions revisions_;
+  const model::LedGrid grid_;
   const model::SlotIndex slot_;
   const bool copyHeld_;
   const int undoIndex_;
@@ -73,13 +97,40 @@ model::ImageSet EditorSession::setAsSaved() const {
                            static_cast<int>(displayModes_.idle));
 }
 
-bool EditorSession::hasUnsavedChanges() const { return setAsSaved() != savedSet_; }
+EditorSession::Revisions EditorSession::revisions() const {
+  Revisions revisions;
+  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
+    revisions[slot] = store_.revision(slot);
+  }
+  return revisions;
+}
+
+bool EditorSession::comparesUnsaved() const {
+  // As `setAsSaved() != savedSet_`, without building the set: this runs after every action.
+  const model::ImageSet& set = store_.imageSet();
+  const model::SlotIndex current = currentSlot();
+  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
+    if (slot != current && store_.revision(slot) != savedRevisions_[slot] &&
+        !sameSlotBytes(set, savedSet_, slot)) {
+      return true;
+    }
+  }
+  const auto byte = [](bool second) { return static_cast<std::uint8_t>(second ? 1 : 0); };
+  return model::slotGrid(savedSet_, current) != grid() ||
+         savedSet_[model::kRateDisplayModeOffset] !=
+             byte(displayModes_.rate != model::RateDisplayMode::kWithBitDepth) ||
+         savedSet_[model::kIdleDisplayModeOffset] !=
+             byte(displayModes_.idle != model::IdleDisplayMode::kBitDepth);
+}
 
 bool EditorSession::changes(PictureOperation operation) const {
   return applied(operation, grid()) != grid();
 }
 
-void EditorSession::markSaved() { savedSet_ = setAsSaved(); }
+void EditorSession::markSaved() {
+  savedSet_ = setAsSaved();
+  savedRevisions_ = revisions();
+}
 
 // Pushes a step when the action changed the picture of the slot it began in.
 template <typename Command, typename... Extra>
@@ -169,12 +220,14 @@ void EditorSession::fillDefaultSet() {
   const auto before = store_.pictures();
   const auto after = model::defaultSlotPictures();
   std::vector<SlotPictureChange> changes;
+  changes.reserve(model::kSlotCount);
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     if (before[slot] != after[slot]) {
       changes.push_back({slot, pack(before[slot]), pack(after[slot])});
     }
   }
   if (changes.empty()) return;
+  changes.shrink_to_fit();
   store_.setPictures(after);
   history_.push(new DefaultSetCommand(store_, std::move(changes)));
 }

@@ -62,7 +62,7 @@ class EditorSession : public QObject {
   // The set as saving would write it now.
   model::ImageSet setAsSaved() const;
   // Whether the pictures or the options differ from the set as last saved or opened.
-  bool hasUnsavedChanges() const;
+  bool hasUnsavedChanges() const { return unsaved_; }
   const QUndoStack& history() const { return history_; }
   // Whether the operation would change the current picture.
   bool changes(PictureOperation operation) const;
@@ -103,6 +103,9 @@ class EditorSession : public QObject {
 
  private:
   class ChangeScope;
+  using Revisions = std::array<std::uint32_t, model::kSlotCount>;
+  Revisions revisions() const;
+  bool comparesUnsaved() const;
   template <typename Command, typename... Extra>
   void recordSlotChange(model::SlotIndex slot, const model::LedGrid& before, Extra... extra);
   void markSaved();
@@ -111,6 +114,8 @@ class EditorSession : public QObject {
   model::DisplayModes displayModes_;
   QUndoStack history_;
   model::ImageSet savedSet_{};  // as last saved or opened, option bytes included
+  Revisions savedRevisions_{};  // the store's slot revisions then
+  bool unsaved_ = false;        // found again after every action
   int stroke_ = 0;              // the number of the drag stroke under way
   bool strokeLights_ = false;   // the state that stroke gives the LEDs it enters
   std::array<QString, 3> lastFiles_;

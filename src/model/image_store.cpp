@@ -5,15 +5,25 @@
 namespace model {
 namespace {
 
-auto slotBytes(ImageSet& set, SlotIndex slot) {
+auto slotBytes(const ImageSet& set, SlotIndex slot) {
   return set.begin() + static_cast<std::ptrdiff_t>(slotOffset(slot));
+}
+
+bool sameSlotBytes(const ImageSet& a, const ImageSet& b, SlotIndex slot) {
+  return std::equal(slotBytes(a, slot), slotBytes(a, slot) + kSlotImageSize, slotBytes(b, slot));
 }
 
 }  // namespace
 
 void ImageStore::showSlot() { grid_ = slotGrid(imageSet_, currentSlot_); }
 
-void ImageStore::storeGrid() { storeSlotGrid(imageSet_, currentSlot_, grid_); }
+void ImageStore::storeGrid() { replaceSlot(currentSlot_, grid_); }
+
+void ImageStore::replaceSlot(SlotIndex slot, const LedGrid& picture) {
+  if (slotGrid(imageSet_, slot) == picture) return;
+  storeSlotGrid(imageSet_, slot, picture);
+  ++revisions_[slot];
+}
 
 void ImageStore::togglePressedLed() {
   if (pressedLed_) grid_[*pressedLed_] = !grid_[*pressedLed_];
@@ -40,20 +50,18 @@ void ImageStore::copySlot() {
 void ImageStore::pasteSlot() {
   if (!copyHeld_) return;  // Paste is disabled without a copy
   copyHeld_ = false;
-  const auto from = slotBytes(imageSet_, copySource_);
-  std::copy(from, from + kSlotImageSize, slotBytes(imageSet_, currentSlot_));
+  replaceSlot(currentSlot_, slotGrid(imageSet_, copySource_));
   showSlot();
 }
 
 void ImageStore::clearSlot() {
-  const auto to = slotBytes(imageSet_, currentSlot_);
-  std::fill(to, to + kSlotImageSize, 0);
+  replaceSlot(currentSlot_, LedGrid{});
   showSlot();
 }
 
 void ImageStore::clearAll() {
   // The option bytes keep their values; the grid is not repainted.
-  std::fill(imageSet_.begin(), imageSet_.begin() + kRateDisplayModeOffset, 0);
+  for (SlotIndex slot = 0; slot < kSlotCount; ++slot) replaceSlot(slot, LedGrid{});
   currentSlot_ = 0;
 }
 
@@ -72,8 +80,7 @@ std::array<LedGrid, kSlotCount> ImageStore::pictures() const {
 }
 
 void ImageStore::setPictures(const std::array<LedGrid, kSlotCount>& pictures) {
-  for (SlotIndex slot = 0; slot < kSlotCount; ++slot)
-    storeSlotGrid(imageSet_, slot, pictures[slot]);
+  for (SlotIndex slot = 0; slot < kSlotCount; ++slot) replaceSlot(slot, pictures[slot]);
   showSlot();
 }
 
@@ -85,7 +92,11 @@ ImageSet ImageStore::setAsSaved(int rateIndex, int idleIndex) const {
 }
 
 void ImageStore::loadImageSet(const ImageSet& set) {
-  imageSet_ = decodeFromDisk(set);
+  const ImageSet decoded = decodeFromDisk(set);
+  for (SlotIndex slot = 0; slot < kSlotCount; ++slot) {
+    if (!sameSlotBytes(imageSet_, decoded, slot)) ++revisions_[slot];
+  }
+  imageSet_ = decoded;
   currentSlot_ = 0;
   showSlot();
 }

@@ -24,6 +24,12 @@ class ImageStore {
   std::optional<LedNumber> pressedLed() const { return pressedLed_; }
   // Whether a copy is held, waiting to be pasted.
   bool copyHeld() const { return copyHeld_; }
+  // Counts the changes of a slot's stored picture: a caller that remembers it can tell
+  // cheaply which slots changed since. A write that leaves the picture as it was does
+  // not count.
+  std::uint32_t revision(SlotIndex slot) const { return revisions_[slot]; }
+  // The slot's stored picture (for the current slot, not the grid).
+  LedGrid slotPicture(SlotIndex slot) const { return slotGrid(imageSet_, slot); }
   std::uint8_t rateDisplayMode() const { return imageSet_[kRateDisplayModeOffset]; }
   std::uint8_t idleDisplayMode() const { return imageSet_[kIdleDisplayModeOffset]; }
 
@@ -75,7 +81,10 @@ class ImageStore {
   void loadImageSet(const ImageSet& set);
 
  private:
+  void replaceSlot(SlotIndex slot, const LedGrid& picture);
+
   ImageSet imageSet_{};
+  std::array<std::uint32_t, kSlotCount> revisions_{};
   LedGrid grid_{};
   SlotIndex currentSlot_ = 0;
   SlotIndex copySource_ = 0;
