@@ -161,5 +161,34 @@ TEST(ImageStore, ImportedGridReachesTheSlotOnlyWhenStored) {
   EXPECT_EQ(store.imageSet()[slotOffset(0) + 0], 1);
 }
 
+TEST(ImageStore, RevisionsCountOnlyStoredChanges) {
+  ImageStore store = startedStore();
+  const auto revisions = [&] {
+    std::vector<std::uint32_t> all;
+    for (SlotIndex slot = 0; slot < kSlotCount; ++slot) all.push_back(store.revision(slot));
+    return all;
+  };
+  const auto start = revisions();
+  store.selectSlot(3);  // storing an unchanged grid
+  store.clearSlot();    // clearing a dark slot
+  store.clearAll();
+  EXPECT_EQ(revisions(), start);
+
+  store.selectSlot(3);
+  store.pressLed(kLed);
+  EXPECT_EQ(revisions(), start);  // only the grid so far
+  store.selectSlot(4);
+  auto expected = start;
+  ++expected[3];
+  EXPECT_EQ(revisions(), expected);
+  store.selectSlot(3);
+  store.copySlot();
+  store.pasteSlot();  // the same picture: no change
+  EXPECT_EQ(revisions(), expected);
+  store.clearSlot();
+  ++expected[3];
+  EXPECT_EQ(revisions(), expected);
+}
+
 }  // namespace
 }  // namespace model
