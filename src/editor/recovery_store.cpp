@@ -75,8 +75,7 @@ QString lockErrorText(const QLockFile& lock) {
 
 }  // namespace
 
-RecoveryCopy::RecoveryCopy(QString file, RecoveryContent content,
-                           std::unique_ptr<QLockFile> claim)
+RecoveryCopy::RecoveryCopy(QString file, RecoveryContent content, std::unique_ptr<QLockFile> claim)
     : file_(std::move(file)), content_(std::move(content)), claim_(std::move(claim)) {}
 RecoveryCopy::RecoveryCopy(RecoveryCopy&&) noexcept = default;
 RecoveryCopy& RecoveryCopy::operator=(RecoveryCopy&&) noexcept = default;
@@ -131,7 +130,8 @@ model::Result<RecoveryContent, RecoveryError> readRecoveryFile(const QString& fi
   QFile& in = **opened;
   // A name of more than 64 KiB is not one a copy was written with.
   constexpr qint64 kLargest = kSetSize + kRecoveryTrailerSize + 65536;
-  if (in.size() > kLargest) return RecoveryError{RecoveryErrorKind::kDamaged, QStringLiteral("too long")};
+  if (in.size() > kLargest)
+    return RecoveryError{RecoveryErrorKind::kDamaged, QStringLiteral("too long")};
   const QByteArray bytes = in.read(kLargest + 1);
   if (in.error() != QFileDevice::NoError) {
     return RecoveryError{RecoveryErrorKind::kCannotRead, in.errorString()};
@@ -158,7 +158,8 @@ model::Status<RecoveryError> RecoveryStore::holdLock() {
                          QStringLiteral("the folder %1 could not be created").arg(folder_)};
   }
   auto lock = lockFor(folder_ + u'/' + id_ + kLockSuffix);
-  if (!lock->tryLock(0)) return RecoveryError{RecoveryErrorKind::kCannotWrite, lockErrorText(*lock)};
+  if (!lock->tryLock(0))
+    return RecoveryError{RecoveryErrorKind::kCannotWrite, lockErrorText(*lock)};
   lock_ = std::move(lock);
   return model::Done{};
 }
@@ -167,8 +168,8 @@ model::Status<RecoveryError> RecoveryStore::write(const model::ImageSet& asSaved
                                                   model::SlotIndex currentSlot,
                                                   const QString& sourceFile) {
   if (auto locked = holdLock(); !locked) return locked;
-  const QByteArray bytes = encodeRecoveryCopy(
-      {asSaved, currentSlot, sourceFile, QDateTime::currentDateTimeUtc()});
+  const QByteArray bytes =
+      encodeRecoveryCopy({asSaved, currentSlot, sourceFile, QDateTime::currentDateTimeUtc()});
   // No direct-write fallback: a copy is replaced whole or not at all.
   QSaveFile file(copyFile());
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -235,8 +236,9 @@ model::Status<RecoveryError> RecoveryStore::adopt(RecoveryCopy&& copy) {
   if (std::rename(QFile::encodeName(claimed.file()).constData(),
                   QFile::encodeName(copyFile()).constData()) != 0) {
     const int error = errno;
-    return RecoveryError{error == ENOENT ? RecoveryErrorKind::kGone : RecoveryErrorKind::kCannotWrite,
-                         systemReason(error)};
+    return RecoveryError{
+        error == ENOENT ? RecoveryErrorKind::kGone : RecoveryErrorKind::kCannotWrite,
+        systemReason(error)};
   }
   return model::Done{};
 }
