@@ -1,6 +1,6 @@
 // The recovery copy: the time of one write (replaced whole and synced, as the editor does
-// it after each quiet moment; wall time, since the sync is most of it), and a drag stroke of 50 LED
-// changes through the scheduler, counting the writes it causes (it must be 1).
+// after each quiet moment; wall time, since the sync is most of it), and a drag stroke of
+// 50 LED changes through the scheduler, counting the writes it causes (it must be 1).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
