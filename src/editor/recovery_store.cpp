@@ -199,6 +199,18 @@ model::Status<RecoveryError> RecoveryStore::remove() {
 std::vector<RecoveryCopy> RecoveryStore::orphans() const {
   std::vector<RecoveryCopy> found;
   const QDir dir(folder_);
+  // A lock without a copy belongs to an editor that died before its first copy was
+  // whole: taking it over and letting go deletes it, together with what its write left.
+  for (const QString& name : dir.entryList({u'*' + kLockSuffix}, QDir::Files)) {
+    const QString id = name.chopped(kLockSuffix.size());
+    if (id == id_ || dir.exists(id + kCopySuffix)) continue;
+    const auto claim = lockFor(dir.filePath(name));
+    if (!claim->tryLock(0)) continue;
+    for (const QString& left :
+         dir.entryList({id + kCopySuffix + QStringLiteral(".*")}, QDir::Files)) {
+      QFile::remove(dir.filePath(left));
+    }
+  }
   for (const QString& name : dir.entryList({u'*' + kCopySuffix}, QDir::Files, QDir::Name)) {
     const QString id = name.chopped(kCopySuffix.size());
     if (id == id_) continue;

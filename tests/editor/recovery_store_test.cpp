@@ -126,6 +126,24 @@ TEST_F(RecoveryStoreTest, ACopyIsOfferedOnlyOnceItsEditorHasDied) {
   }
 }
 
+TEST_F(RecoveryStoreTest, ALockLeftWithoutACopyIsClearedWithItsUnfinishedWrite) {
+  const int status = runInChild(
+      [&] {
+        auto* editor = new RecoveryStore(folder());  // dies with the child, lock held
+        return editor->write(patternSet(13), 0, QString()).ok();
+      },
+      Death::kKilled, [] {});
+  ASSERT_EQ(status, 0);
+  // As if it had died while writing its first copy: only the file beside it is there.
+  const QDir dir(folder());
+  for (const QString& name : dir.entryList({QStringLiteral("*.recovery")})) {
+    ASSERT_TRUE(QFile::rename(dir.filePath(name), dir.filePath(name + QStringLiteral(".Ab12Cd"))));
+  }
+  ASSERT_EQ(files().size(), 2);
+  EXPECT_TRUE(RecoveryStore(folder()).orphans().empty());
+  EXPECT_TRUE(files().isEmpty()) << files().join(u' ').toStdString();
+}
+
 TEST_F(RecoveryStoreTest, AClaimedCopyIsOfferedToOneEditorOnlyUntilItIsLeftForLater) {
   putCopy(QStringLiteral("dead"), {patternSet(2), 5, QString(), QDateTime::currentDateTimeUtc()});
   RecoveryStore first(folder());
