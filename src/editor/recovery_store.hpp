@@ -110,7 +110,8 @@ class RecoveryStore {
 
   // The whole copies of editors that no longer run, newest first, each claimed by this
   // store. A copy whose lock a live editor holds, a damaged copy and this editor's own
-  // copy are left out. A damaged copy stays on disk: it is not ours to delete.
+  // copy are left out. A damaged copy stays on disk: it is not ours to delete. A dead
+  // editor's lock without a copy is deleted on the way, with any file its write left.
   std::vector<RecoveryCopy> orphans() const;
 
   // Deletes an offered copy for good.
