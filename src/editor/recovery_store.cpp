@@ -158,8 +158,9 @@ model::Status<RecoveryError> RecoveryStore::holdLock() {
                          QStringLiteral("the folder %1 could not be created").arg(folder_)};
   }
   auto lock = lockFor(folder_ + u'/' + id_ + kLockSuffix);
-  if (!lock->tryLock(0))
+  if (!lock->tryLock(0)) {
     return RecoveryError{RecoveryErrorKind::kCannotWrite, lockErrorText(*lock)};
+  }
   lock_ = std::move(lock);
   return model::Done{};
 }
