@@ -1,0 +1,259 @@
+#include "editor/recovery_store.hpp"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QtEndian>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "file/file_access.hpp"
+
+namespace editor {
+namespace {
+
+constexpr qint64 kSetSize = static_cast<qint64>(model::kImageSetSize);
+constexpr qint64 kMagicSize = 8;
+const QString kCopySuffix = QStringLiteral(".recovery");
+const QString kLockSuffix = QStringLiteral(".lock");
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+template <typename T>
+void append(QByteArray& out, T value) {
+  const T little = qToLittleEndian(value);
+  out.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+template <typename T>
+T take(const char* at) {
+  return qFromLittleEndian<T>(at);
+}
+
+// 0, or the errno of the write that failed; a short write is retried so that a full disk
+// shows as ENOSPC. QSaveFile's own write is not used: in Qt 6.4 a failed buffered write
+// can go unseen and still be committed.
+int writeAll(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(fd, bytes.constData() + done, bytes.size() - done);
+    if (wrote > 0) {
+      done += wrote;
+    } else if (wrote < 0 && errno != EINTR) {
+      return errno;
+    } else if (wrote == 0) {
+      return EIO;
+    }
+  }
+  return 0;
+}
+
+// A lock that only a dead owner gives up: age never makes it stale (the default of 30 s
+// would hand a live editor's copy to the next one started).
+std::unique_ptr<QLockFile> lockFor(const QString& file) {
+  auto lock = std::make_unique<QLockFile>(file);
+  lock->setStaleLockTime(0);
+  return lock;
+}
+
+QString lockErrorText(const QLockFile& lock) {
+  switch (lock.error()) {
+    case QLockFile::LockFailedError:
+      return QStringLiteral("the lock is held by another process");
+    case QLockFile::PermissionError:
+      return QStringLiteral("no permission to create the lock file");
+    default:
+      return QStringLiteral("the lock file could not be created");
+  }
+}
+
+}  // namespace
+
+RecoveryCopy::RecoveryCopy(QString file, RecoveryContent content, std::unique_ptr<QLockFile> claim)
+    : file_(std::move(file)), content_(std::move(content)), claim_(std::move(claim)) {}
+RecoveryCopy::RecoveryCopy(RecoveryCopy&&) noexcept = default;
+RecoveryCopy& RecoveryCopy::operator=(RecoveryCopy&&) noexcept = default;
+RecoveryCopy::~RecoveryCopy() = default;
+
+QByteArray encodeRecoveryCopy(const RecoveryContent& content) {
+  const QByteArray source = content.sourceFile.toUtf8();
+  QByteArray out;
+  out.reserve(kSetSize + kRecoveryTrailerSize + source.size());
+  const model::ImageSet disk = model::encodeForDisk(content.set);
+  out.append(reinterpret_cast<const char*>(disk.data()), kSetSize);
+  out.append(kRecoveryMagic, kMagicSize);
+  append(out, static_cast<quint16>(content.slot));
+  append(out, static_cast<qint64>(content.savedAt.toMSecsSinceEpoch()));
+  append(out, static_cast<quint32>(source.size()));
+  out.append(source);
+  return out;
+}
+
+model::Result<RecoveryContent, RecoveryError> decodeRecoveryCopy(const QByteArray& bytes) {
+  const auto damaged = [](const char* why) {
+    return RecoveryError{RecoveryErrorKind::kDamaged, QString::fromLatin1(why)};
+  };
+  if (bytes.size() < kSetSize + kRecoveryTrailerSize) return damaged("too short");
+  const char* trailer = bytes.constData() + kSetSize;
+  if (std::memcmp(trailer, kRecoveryMagic, kMagicSize) != 0) return damaged("no recovery trailer");
+  const auto slot = take<quint16>(trailer + 8);
+  const auto savedAt = take<qint64>(trailer + 10);
+  const auto sourceSize = take<quint32>(trailer + 18);
+  // Both sides are far below 2^62: no overflow.
+  if (bytes.size() != kSetSize + kRecoveryTrailerSize + static_cast<qint64>(sourceSize)) {
+    return damaged("size does not match the trailer");
+  }
+  if (slot >= model::kSlotCount) return damaged("slot out of range");
+
+  RecoveryContent content;
+  for (qint64 i = 0; i < kSetSize; ++i) {
+    const auto byte = static_cast<std::uint8_t>(bytes[i]);
+    // Saving writes nothing else; any other byte means the copy is not what was written.
+    if (byte != 0 && byte != 0xFF) return damaged("set byte neither 0x00 nor 0xFF");
+    content.set[i] = byte != 0 ? 1 : 0;
+  }
+  content.slot = slot;
+  content.savedAt = QDateTime::fromMSecsSinceEpoch(savedAt, Qt::UTC);
+  content.sourceFile = QString::fromUtf8(trailer + kRecoveryTrailerSize, sourceSize);
+  return content;
+}
+
+model::Result<RecoveryContent, RecoveryError> readRecoveryFile(const QString& file) {
+  auto opened = pctfile::openRegularFile(QFile::encodeName(file));
+  if (!opened) return RecoveryError{RecoveryErrorKind::kCannotRead, opened.error().reason};
+  QFile& in = **opened;
+  // A name of more than 64 KiB is not one a copy was written with.
+  constexpr qint64 kLargest = kSetSize + kRecoveryTrailerSize + 65536;
+  if (in.size() > kLargest)
+    return RecoveryError{RecoveryErrorKind::kDamaged, QStringLiteral("too long")};
+  const QByteArray bytes = in.read(kLargest + 1);
+  if (in.error() != QFileDevice::NoError) {
+    return RecoveryError{RecoveryErrorKind::kCannotRead, in.errorString()};
+  }
+  return decodeRecoveryCopy(bytes);
+}
+
+QString RecoveryStore::defaultFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+         QStringLiteral("/recovery");
+}
+
+RecoveryStore::RecoveryStore(QString folder)
+    : folder_(std::move(folder)), id_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+RecoveryStore::~RecoveryStore() = default;
+
+QString RecoveryStore::copyFile() const { return folder_ + u'/' + id_ + kCopySuffix; }
+
+model::Status<RecoveryError> RecoveryStore::holdLock() {
+  if (lock_) return model::Done{};
+  if (!QDir().mkpath(folder_)) {
+    return RecoveryError{RecoveryErrorKind::kCannotWrite,
+                         QStringLiteral("the folder %1 could not be created").arg(folder_)};
+  }
+  auto lock = lockFor(folder_ + u'/' + id_ + kLockSuffix);
+  if (!lock->tryLock(0)) {
+    return RecoveryError{RecoveryErrorKind::kCannotWrite, lockErrorText(*lock)};
+  }
+  lock_ = std::move(lock);
+  return model::Done{};
+}
+
+model::Status<RecoveryError> RecoveryStore::write(const model::ImageSet& asSaved,
+                                                  model::SlotIndex currentSlot,
+                                                  const QString& sourceFile) {
+  if (auto locked = holdLock(); !locked) return locked;
+  const QByteArray bytes =
+      encodeRecoveryCopy({asSaved, currentSlot, sourceFile, QDateTime::currentDateTimeUtc()});
+  // No direct-write fallback: a copy is replaced whole or not at all.
+  QSaveFile file(copyFile());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return RecoveryError{RecoveryErrorKind::kCannotWrite, file.errorString()};
+  }
+  int error = writeAll(file.handle(), bytes);
+  // Synced before the rename, so that after a power cut the name holds a whole copy.
+  if (error == 0 && ::fsync(file.handle()) != 0) error = errno;
+  if (error != 0) {
+    file.cancelWriting();
+    return RecoveryError{RecoveryErrorKind::kCannotWrite, systemReason(error)};
+  }
+  if (!file.commit()) return RecoveryError{RecoveryErrorKind::kCannotWrite, file.errorString()};
+  return model::Done{};
+}
+
+model::Status<RecoveryError> RecoveryStore::remove() {
+  QFile copy(copyFile());
+  if (copy.exists() && !copy.remove()) {
+    return RecoveryError{RecoveryErrorKind::kCannotRemove, copy.errorString()};
+  }
+  // Only with the copy gone: a lock released first would let another editor offer it.
+  lock_.reset();
+  return model::Done{};
+}
+
+std::vector<RecoveryCopy> RecoveryStore::orphans() const {
+  std::vector<RecoveryCopy> found;
+  const QDir dir(folder_);
+  // A lock without a copy belongs to an editor that died before its first copy was
+  // whole: taking it over and letting go deletes it, together with what its write left.
+  for (const QString& name : dir.entryList({u'*' + kLockSuffix}, QDir::Files)) {
+    const QString id = name.chopped(kLockSuffix.size());
+    if (id == id_ || dir.exists(id + kCopySuffix)) continue;
+    const auto claim = lockFor(dir.filePath(name));
+    if (!claim->tryLock(0)) continue;
+    for (const QString& left :
+         dir.entryList({id + kCopySuffix + QStringLiteral(".*")}, QDir::Files)) {
+      QFile::remove(dir.filePath(left));
+    }
+  }
+  for (const QString& name : dir.entryList({u'*' + kCopySuffix}, QDir::Files, QDir::Name)) {
+    const QString id = name.chopped(kCopySuffix.size());
+    if (id == id_) continue;
+    // Claimed before it is read: the owner may have removed it and let go of the lock
+    // between the listing and now.
+    auto claim = lockFor(dir.filePath(id + kLockSuffix));
+    if (!claim->tryLock(0)) continue;
+    const QString file = dir.filePath(name);
+    auto content = readRecoveryFile(file);
+    if (!content) continue;
+    found.emplace_back(file, std::move(content).value(), std::move(claim));
+  }
+  std::sort(found.begin(), found.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) {
+    if (a.content().savedAt != b.content().savedAt) {
+      return a.content().savedAt > b.content().savedAt;
+    }
+    return a.file() < b.file();
+  });
+  return found;
+}
+
+model::Status<RecoveryError> RecoveryStore::discard(RecoveryCopy&& copy) const {
+  const RecoveryCopy claimed = std::move(copy);  // the claim ends with this function
+  QFile file(claimed.file());
+  if (file.exists() && !file.remove()) {
+    return RecoveryError{RecoveryErrorKind::kCannotRemove, file.errorString()};
+  }
+  return model::Done{};
+}
+
+model::Status<RecoveryError> RecoveryStore::adopt(RecoveryCopy&& copy) {
+  const RecoveryCopy claimed = std::move(copy);
+  if (auto locked = holdLock(); !locked) return locked;
+  // rename(2) replaces this editor's copy in one step; QFile::rename would refuse to.
+  if (std::rename(QFile::encodeName(claimed.file()).constData(),
+                  QFile::encodeName(copyFile()).constData()) != 0) {
+    const int error = errno;
+    return RecoveryError{
+        error == ENOENT ? RecoveryErrorKind::kGone : RecoveryErrorKind::kCannotWrite,
+        systemReason(error)};
+  }
+  return model::Done{};
+}
+
+}  // namespace editor

@@ -1,0 +1,66 @@
+#include "editor/recent_sets.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "support/qstring_printer.hpp"
+
+namespace editor {
+namespace {
+
+class RecentSetsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    reopen();
+  }
+
+  // A new run of the editor: the settings read back from the file.
+  void reopen() {
+    recent_.reset();
+    settings_.reset();
+    settings_ = std::make_unique<QSettings>(dir_.filePath(QStringLiteral("settings.ini")),
+                                            QSettings::IniFormat);
+    recent_ = std::make_unique<RecentSets>(*settings_);
+  }
+
+  QString set(int n) const { return dir_.filePath(QStringLiteral("set%1.pct").arg(n)); }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<RecentSets> recent_;
+};
+
+TEST_F(RecentSetsTest, NewestFirstWithoutDuplicatesAndAtMostEight) {
+  for (int n = 1; n <= 10; ++n) recent_->add(set(n));
+  EXPECT_EQ(recent_->paths(),
+            QStringList({set(10), set(9), set(8), set(7), set(6), set(5), set(4), set(3)}));
+  // The same file by another spelling moves up; it is not listed twice.
+  recent_->add(dir_.path() + QStringLiteral("/sub/../set5.pct"));
+  recent_->add(dir_.path() + QStringLiteral("/./set7.pct"));
+  EXPECT_EQ(recent_->paths(),
+            QStringList({set(7), set(5), set(10), set(9), set(8), set(6), set(4), set(3)}));
+}
+
+TEST_F(RecentSetsTest, KeptBetweenRunsMissingFilesIncludedUntilCleared) {
+  recent_->add(set(1));  // no such file
+  recent_->add(set(2));
+  reopen();
+  EXPECT_EQ(recent_->paths(), QStringList({set(2), set(1)}));
+  recent_->clear();
+  reopen();
+  EXPECT_TRUE(recent_->paths().isEmpty());
+}
+
+TEST_F(RecentSetsTest, AHandEditedListIsReadWithinTheRules) {
+  QStringList stored{set(1), set(1), QString()};
+  for (int n = 2; n <= 12; ++n) stored.append(set(n));
+  settings_->setValue(QStringLiteral("recentSets"), stored);
+  EXPECT_EQ(recent_->paths(),
+            QStringList({set(1), set(2), set(3), set(4), set(5), set(6), set(7), set(8)}));
+}
+
+}  // namespace
+}  // namespace editor
