@@ -23,6 +23,13 @@ bool sameSlotBytes(const model::ImageSet& a, const model::ImageSet& b, model::Sl
   return std::equal(a.begin() + from, a.begin() + from + model::kSlotImageSize, b.begin() + from);
 }
 
+// The options a set's two option bytes stand for: any byte but 0 is the second entry.
+model::DisplayModes modesOf(int rateByte, int idleByte) {
+  return {
+      rateByte != 0 ? model::RateDisplayMode::kRateAlone : model::RateDisplayMode::kWithBitDepth,
+      idleByte != 0 ? model::IdleDisplayMode::kSelectedInput : model::IdleDisplayMode::kBitDepth};
+}
+
 }  // namespace
 
 // Remembers what a view shows before an action and, when the action is over, says what
@@ -106,6 +113,7 @@ EditorSession::Revisions EditorSession::revisions() const {
 }
 
 bool EditorSession::comparesUnsaved() const {
+  if (restored_) return true;
   // As `setAsSaved() != savedSet_`, without building the set: this runs after every action.
   const model::ImageSet& set = store_.imageSet();
   const model::SlotIndex current = currentSlot();
@@ -128,6 +136,7 @@ bool EditorSession::changes(PictureOperation operation) const {
 }
 
 void EditorSession::markSaved() {
+  restored_ = false;
   savedSet_ = setAsSaved();
   savedRevisions_ = revisions();
 }
@@ -253,12 +262,10 @@ Outcome EditorSession::openSet(const QString& path) {
   ChangeScope scope(*this);
   const auto opened = openImageSet(path, store_);
   if (!opened) return {false, fileErrorText(opened.error())};
-  displayModes_ = {opened->rate != 0 ? model::RateDisplayMode::kRateAlone
-                                     : model::RateDisplayMode::kWithBitDepth,
-                   opened->idle != 0 ? model::IdleDisplayMode::kSelectedInput
-                                     : model::IdleDisplayMode::kBitDepth};
+  displayModes_ = modesOf(opened->rate, opened->idle);
   history_.clear();
   markSaved();
+  sourceFile_ = path;
   return {true, kReadText};
 }
 
@@ -269,6 +276,7 @@ Outcome EditorSession::saveSet(const QString& path) {
                                   static_cast<int>(displayModes_.idle));
   if (!saved) return {false, fileErrorText(saved.error())};
   markSaved();
+  sourceFile_ = path;
   return {true, kSavedText};
 }
 
@@ -281,6 +289,19 @@ ImportOutcome EditorSession::importBitmap(const QString& path) {
   if (!imported) return {{false, imported.error()}, std::nullopt};
   recordSlotChange<ImportCommand>(slot, before);
   return {{true, kImportedText}, std::move(imported).value()};
+}
+
+void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
+                            const QString& sourceFile) {
+  ChangeScope scope(*this);
+  store_.loadImageSet(set);
+  store_.selectSlot(slot);
+  displayModes_ = modesOf(set[model::kRateDisplayModeOffset], set[model::kIdleDisplayModeOffset]);
+  history_.clear();
+  markSaved();
+  restored_ = true;
+  sourceFile_ = sourceFile;
+  lastFiles_[static_cast<int>(FileRole::kSaveSet)] = sourceFile;
 }
 
 }  // namespace editor

@@ -68,6 +68,8 @@ class EditorSession : public QObject {
   bool changes(PictureOperation operation) const;
   // The name last given to that file's dialog, empty the first time.
   QString lastFile(FileRole role) const { return lastFiles_[static_cast<int>(role)]; }
+  // The file the set was last opened from or saved to; empty for a set of no file.
+  const QString& sourceFile() const { return sourceFile_; }
 
   // The editor's first activation: every picture dark, slot 0 current, nothing unsaved.
   void start();
@@ -98,6 +100,11 @@ class EditorSession : public QObject {
   // Decodes the picture; only on success the grid takes its LED states.
   ImportOutcome importBitmap(const QString& path);
 
+  // Unsaved work brought back (a recovery copy): the set is put in place as opening a
+  // file would, `slot` becomes current, and the work stays unsaved until it is saved.
+  // The save dialog offers `sourceFile`, the file the work came from.
+  void restore(const model::ImageSet& set, model::SlotIndex slot, const QString& sourceFile);
+
  signals:
   void changed(const editor::SessionChange& change);
 
@@ -116,8 +123,10 @@ class EditorSession : public QObject {
   model::ImageSet savedSet_{};  // as last saved or opened, option bytes included
   Revisions savedRevisions_{};  // the store's slot revisions then
   bool unsaved_ = false;        // found again after every action
-  int stroke_ = 0;              // the number of the drag stroke under way
-  bool strokeLights_ = false;   // the state that stroke gives the LEDs it enters
+  bool restored_ = false;       // restored work, unsaved whatever it holds
+  QString sourceFile_;
+  int stroke_ = 0;             // the number of the drag stroke under way
+  bool strokeLights_ = false;  // the state that stroke gives the LEDs it enters
   std::array<QString, 3> lastFiles_;
 };
 

@@ -1,5 +1,7 @@
 #include "editor/messages.hpp"
 
+#include <QDateTime>
+
 namespace editor {
 
 QString russianCount(qint64 count, const char* one, const char* few, const char* many) {
@@ -47,6 +49,16 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& path) {
       return QStringLiteral("Bitmap image is not valid");
   }
   return {};
+}
+
+QString recoveryErrorText(const RecoveryError& error) {
+  const QString text = QStringLiteral("копия для восстановления не записана");
+  return error.reason.isEmpty() ? text : text + QStringLiteral(": ") + error.reason;
+}
+
+QString recoveryQuestion(const QDateTime& savedAt) {
+  return QStringLiteral("Найден несохранённый набор изображений от %1. Восстановить его?")
+      .arg(savedAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
 }
 
 }  // namespace editor

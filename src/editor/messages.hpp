@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "editor/recovery_store.hpp"
 #include "file/image_set_file.hpp"
 #include "import/bitmap.hpp"
 
@@ -22,5 +23,11 @@ QString fileErrorText(const pctfile::FileError& error);
 // The error display's text for a picture that could not be imported: the words of the
 // platform's own bitmap loader, which the device's owners know from the first editor.
 QString bitmapErrorText(const bmp::LoadError& error, const QString& path);
+
+// The line the window shows, without a box, when the recovery copy could not be written.
+QString recoveryErrorText(const RecoveryError& error);
+
+// The question asked at start for a recovery copy written at `savedAt`.
+QString recoveryQuestion(const QDateTime& savedAt);
 
 }  // namespace editor

@@ -57,6 +57,19 @@ bool QtDialogs::confirm(const QString& question) {
   return box.clickedButton() == yes;
 }
 
+RecoveryAnswer QtDialogs::askToRecover(const QString& question) {
+  QMessageBox box(QMessageBox::Question, title_, question, QMessageBox::NoButton, parent_);
+  QPushButton* restore = box.addButton(QStringLiteral("Восстановить"), QMessageBox::AcceptRole);
+  QPushButton* remove = box.addButton(QStringLiteral("Удалить"), QMessageBox::DestructiveRole);
+  QPushButton* later = box.addButton(QStringLiteral("Позже"), QMessageBox::RejectRole);
+  box.setDefaultButton(restore);
+  box.setEscapeButton(later);
+  box.exec();
+  if (box.clickedButton() == restore) return RecoveryAnswer::kRestore;
+  if (box.clickedButton() == remove) return RecoveryAnswer::kDelete;
+  return RecoveryAnswer::kLater;
+}
+
 SaveChanges QtDialogs::askToSaveChanges() {
   QMessageBox box(QMessageBox::Question, title_,
                   QStringLiteral("Сохранить изменения в наборе изображений?"),

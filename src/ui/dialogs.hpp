@@ -15,6 +15,9 @@ using FileDialog = editor::FileRole;
 // The answers to "Сохранить изменения в наборе изображений?".
 enum class SaveChanges { kSave, kDiscard, kCancel };
 
+// The answers to the question about a recovery copy found at start.
+enum class RecoveryAnswer { kRestore, kDelete, kLater };
+
 // Everything modal the window shows. The window talks to the user only through
 // this, so tests can answer the dialogs and read the message boxes.
 class Dialogs {
@@ -30,6 +33,8 @@ class Dialogs {
   virtual SaveChanges askToSaveChanges() = 0;
   // "Да" or "Нет" to `question`; Esc says no.
   virtual bool confirm(const QString& question) = 0;
+  // "Восстановить", "Удалить" or "Позже" to `question`; Esc says later.
+  virtual RecoveryAnswer askToRecover(const QString& question) = 0;
 };
 
 // The real dialogs and message boxes.
@@ -41,6 +46,7 @@ class QtDialogs : public Dialogs {
   void showError(const QString& message) override;
   SaveChanges askToSaveChanges() override;
   bool confirm(const QString& question) override;
+  RecoveryAnswer askToRecover(const QString& question) override;
 
  private:
   QWidget* parent_;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include "editor/messages.hpp"
+#include "editor/recent_sets.hpp"
+#include "editor/session_recovery.hpp"
 #include "model/display_options.hpp"
 #include "render/app_icon.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -74,8 +77,9 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
     : session_(session),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, applicationTitle)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral(
-      "Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3"));
+  title_ = QStringLiteral(
+      "Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3");
+  setWindowTitle(title_);
   setWindowIcon(render::applicationIcon());
   setFont(pixelFont(11));
 
@@ -191,6 +195,11 @@ void EditorWindow::buildMenu() {
                               QKeySequence(Qt::CTRL | Qt::Key_S));
   importAction_ = addFileAction("FileOpen2", "Импортировать одиночное изображение",
                                 QKeySequence(Qt::CTRL | Qt::Key_I));
+  recentMenu_ = fileMenu_->addMenu(QStringLiteral("Недавние наборы"));
+  recentMenu_->setObjectName(QStringLiteral("FileRecent"));
+  recentMenu_->menuAction()->setObjectName(QStringLiteral("FileRecentMenu"));
+  recentMenu_->setToolTipsVisible(true);  // each set's full path
+  showRecentSets();
   fileMenu_->addSeparator()->setObjectName(QStringLiteral("N5"));
   exitAction_ = addFileAction("FileExit1", "Выход", QKeySequence());
 
@@ -275,6 +284,8 @@ bool EditorWindow::settleUnsavedChanges() {
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (settleUnsavedChanges()) {
+    // Saved, not to be saved, or nothing unsaved: no copy is needed any more.
+    if (recovery_) recovery_->close();
     event->accept();
   } else {
     event->ignore();
@@ -289,18 +300,83 @@ bool EditorWindow::event(QEvent* event) {
     // The frame's size is known now: put the frame, not the client area, in place.
     placeFrame();
     clearOnFirstActivation();
-    openStartFile();
+    // Queued, so no message box is shown inside the activation event.
+    QTimer::singleShot(0, this, &EditorWindow::afterFirstActivation);
   }
   return QMainWindow::event(event);
 }
 
 void EditorWindow::openFileAtStart(const QString& path) { startFile_ = path; }
 
-void EditorWindow::openStartFile() {
-  if (startFile_.isEmpty()) return;
-  // Queued, so its message box is not shown inside the activation event.
-  QTimer::singleShot(0, this,
-                     [this, path = std::exchange(startFile_, QString())] { openSetFile(path); });
+void EditorWindow::setRecovery(editor::SessionRecovery* recovery) {
+  recovery_ = recovery;
+  connect(recovery_, &editor::SessionRecovery::writeFailed, this,
+          &EditorWindow::showRecoveryNotice);
+  connect(recovery_, &editor::SessionRecovery::writeSucceeded, this,
+          [this] { setWindowTitle(title_); });
+}
+
+void EditorWindow::setRecentSets(editor::RecentSets* recentSets) {
+  recentSets_ = recentSets;
+  showRecentSets();
+}
+
+void EditorWindow::afterFirstActivation() {
+  offerRecoveryCopies();
+  const QString path = std::exchange(startFile_, QString());
+  // Restored work is unsaved: the start file does not replace it without asking.
+  if (!path.isEmpty() && settleUnsavedChanges()) openSetFile(path);
+}
+
+void EditorWindow::offerRecoveryCopies() {
+  if (!recovery_) return;
+  for (editor::RecoveryCopy& copy : recovery_->orphans()) {
+    switch (dialogs_->askToRecover(editor::recoveryQuestion(copy.content().savedAt))) {
+      case RecoveryAnswer::kRestore:
+        recovery_->restore(std::move(copy));
+        // The window holds one set: the other copies wait for the next start.
+        showDisplayModes(true);
+        return;
+      case RecoveryAnswer::kDelete:
+        recovery_->discard(std::move(copy));
+        break;
+      case RecoveryAnswer::kLater:
+        break;
+    }
+  }
+}
+
+void EditorWindow::showRecoveryNotice(const QString& text) {
+  // Said once and without a box: editing goes on, the pictures stay in memory.
+  setWindowTitle(title_ + QStringLiteral(" — ") + text);
+}
+
+void EditorWindow::rememberRecent(const QString& path) {
+  if (!recentSets_) return;
+  recentSets_->add(path);
+  showRecentSets();
+}
+
+void EditorWindow::showRecentSets() {
+  recentMenu_->clear();
+  const QStringList paths = recentSets_ ? recentSets_->paths() : QStringList();
+  for (const QString& path : paths) {
+    QAction* item = recentMenu_->addAction(QFileInfo(path).fileName());
+    item->setToolTip(path);
+    connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
+  }
+  recentMenu_->addSeparator();
+  QAction* clear = recentMenu_->addAction(QStringLiteral("Очистить список"));
+  clear->setObjectName(QStringLiteral("FileRecentClear"));
+  clear->setEnabled(!paths.isEmpty());
+  connect(clear, &QAction::triggered, this, [this] {
+    if (recentSets_) recentSets_->clear();
+    showRecentSets();
+  });
+}
+
+void EditorWindow::openRecent(const QString& path) {
+  if (settleUnsavedChanges()) openSetFile(path);
 }
 
 void EditorWindow::placeFrame() {
@@ -342,6 +418,7 @@ void EditorWindow::refresh(const editor::SessionChange& change) {
     redoAction_->setText(historyItemText("Повторить", history.redoText()));
   }
   if (change.displayModes) showDisplayModes(false);
+  if (change.unsaved && !session_.hasUnsavedChanges()) setWindowTitle(title_);
 }
 
 // The text decides: an entry's text chooses it, any other text counts as the second.
@@ -402,13 +479,17 @@ void EditorWindow::importBitmap() {
 bool EditorWindow::openSetFile(const QString& path) {
   const editor::Outcome opened = session_.openSet(path);
   // The boxes show the entries of the file, whatever text was typed into them.
-  if (opened.ok) showDisplayModes(true);
+  if (opened.ok) {
+    showDisplayModes(true);
+    rememberRecent(path);
+  }
   dialogs_->showNotice(opened.text);
   return opened.ok;
 }
 
 bool EditorWindow::saveSetFile(const QString& path) {
   const editor::Outcome saved = session_.saveSet(path);
+  if (saved.ok) rememberRecent(path);
   dialogs_->showNotice(saved.text);
   return saved.ok;
 }

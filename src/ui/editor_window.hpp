@@ -15,6 +15,11 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace editor {
+class RecentSets;
+class SessionRecovery;
+}  // namespace editor
+
 namespace ui {
 
 class LedGridWidget;
@@ -39,6 +44,11 @@ class EditorWindow : public QMainWindow {
   // does with that name accepted: same checks, same boxes. For a file named on the
   // command line; call it before the window is shown.
   void openFileAtStart(const QString& path);
+  // Keeps a recovery copy of unsaved work and offers the copies of editors that died,
+  // after the first activation; call it before the window is shown.
+  void setRecovery(editor::SessionRecovery* recovery);
+  // The sets opened or saved lately, in the menu "Недавние наборы".
+  void setRecentSets(editor::RecentSets* recentSets);
 
   // The option box's index: the entry whose text it shows, -1 for typed text.
   static int optionIndex(const QComboBox* box);
@@ -71,7 +81,13 @@ class EditorWindow : public QMainWindow {
   bool settleUnsavedChanges();
   // Puts the frame at its fixed place, moved just enough to fit the screen it opens on.
   void placeFrame();
-  void openStartFile();
+  // After the first activation: the recovery copies are offered, then the start file opens.
+  void afterFirstActivation();
+  void offerRecoveryCopies();
+  void showRecoveryNotice(const QString& text);
+  void rememberRecent(const QString& path);
+  void showRecentSets();
+  void openRecent(const QString& path);
   // Brings the controls that show what `change` names in line with the session.
   void refresh(const editor::SessionChange& change);
   model::DisplayModes boxModes() const;
@@ -84,6 +100,9 @@ class EditorWindow : public QMainWindow {
   std::unique_ptr<Dialogs> dialogs_;
   bool activated_ = false;  // the list shows no selection before the first activation
   QString startFile_;       // opened after the first activation
+  editor::SessionRecovery* recovery_ = nullptr;
+  editor::RecentSets* recentSets_ = nullptr;
+  QString title_;  // without a notice
 
   LedGridWidget* ledGrid_ = nullptr;
   SlotList* slotList_ = nullptr;
@@ -96,6 +115,7 @@ class EditorWindow : public QMainWindow {
   QAction* saveAction_ = nullptr;
   QAction* importAction_ = nullptr;
   QAction* exitAction_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;

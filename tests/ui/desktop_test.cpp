@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <cmath>
 
+#include "editor/editor_session.hpp"
 #include "editor/messages.hpp"
 #include "editor/set_files.hpp"
-#include "editor/editor_session.hpp"
 #include "model/image_store.hpp"
 #include "support/qstring_printer.hpp"
 #include "ui/application_shell.hpp"
@@ -45,6 +45,7 @@ struct RecordingDialogs : Dialogs {
     return SaveChanges::kCancel;
   }
   bool confirm(const QString&) override { return false; }
+  RecoveryAnswer askToRecover(const QString&) override { return RecoveryAnswer::kLater; }
 };
 
 // The window as main() makes it, shown and activated once; `startFile` as if named on

@@ -65,6 +65,14 @@ struct FakeDialogs : Dialogs {
     confirmations.pop_front();
     return answer;
   }
+  std::deque<RecoveryAnswer> recoveryAnswers;  // "Позже" once they run out
+  RecoveryAnswer askToRecover(const QString& question) override {
+    questions.push_back(question);
+    if (recoveryAnswers.empty()) return RecoveryAnswer::kLater;
+    const RecoveryAnswer answer = recoveryAnswers.front();
+    recoveryAnswers.pop_front();
+    return answer;
+  }
   SaveChanges askToSaveChanges() override {
     ++saveQuestions;
     if (saveAnswers.empty()) return SaveChanges::kDiscard;
@@ -162,7 +170,8 @@ TEST_F(Window, StartsAsLaidOut) {
   EXPECT_EQ(items, (QStringList{QStringLiteral("Открыть файл с изображениями|Ctrl+O"),
                                 QStringLiteral("Сохранить файл изображений|Ctrl+S"),
                                 QStringLiteral("Импортировать одиночное изображение|Ctrl+I"),
-                                QStringLiteral("-"), QStringLiteral("Выход|")}));
+                                QStringLiteral("Недавние наборы|"), QStringLiteral("-"),
+                                QStringLiteral("Выход|")}));
 }
 
 TEST_F(Window, PressesHitTheLedOnTopOfTheStack) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "editor/editor_session.hpp"
+#include "editor/recovery_scheduler.hpp"
+#include "editor/recovery_store.hpp"
+
+namespace editor {
+
+// Keeps a recovery copy of the session's unsaved work: written after a quiet moment
+// following each change (never once per LED of a stroke), removed when nothing is unsaved
+// any more (saved, or another set opened) and when the editor closes. It also brings
+// back the copies of editors that died.
+class SessionRecovery : public QObject {
+  Q_OBJECT
+
+ public:
+  SessionRecovery(EditorSession& session, QString folder = RecoveryStore::defaultFolder(),
+                  RecoveryScheduler::Timing timing = {});
+  ~SessionRecovery() override;
+
+  // The copies of editors that no longer run, newest first, claimed by this editor.
+  std::vector<RecoveryCopy> orphans() const { return store_.orphans(); }
+  // Puts the copy's work in the session, unsaved, and makes the copy this editor's own.
+  void restore(RecoveryCopy&& copy);
+  // Deletes an offered copy for good.
+  void discard(RecoveryCopy&& copy);
+  // The editor closes (its work saved, or not to be saved): the copy goes.
+  void close();
+  // Writes a due copy at once.
+  void flush() { scheduler_.flush(); }
+
+  const RecoveryStore& store() const { return store_; }
+
+ signals:
+  // A copy could not be written: said once, until a write succeeds again.
+  void writeFailed(const QString& text);
+  void writeSucceeded();
+
+ private:
+  void follow(const SessionChange& change);
+  model::Status<RecoveryError> write();
+
+  EditorSession& session_;
+  RecoveryStore store_;
+  RecoveryScheduler scheduler_;
+};
+
+}  // namespace editor
