@@ -440,10 +440,10 @@ bool EditorWindow::saveSetFile(const QString& path) {
 }
 
 bool EditorWindow::importBitmapFile(const QString& path) {
-  std::optional<model::Result<bmp::Picture, QString>> imported;
+  std::optional<bmp::LoadResult> imported;
   history_.record([&] { imported.emplace(editor::importBitmap(path, store_)); });
   if (!imported->ok()) {
-    dialogs_->showError(imported->error());
+    dialogs_->showError(editor::bitmapErrorText(imported->error(), path));
     return false;
   }
   preview_->setPicture(**imported);

@@ -1,7 +1,5 @@
 #include "editor/set_files.hpp"
 
-#include "editor/messages.hpp"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -16,6 +14,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "editor/messages.hpp"
 #include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
 
@@ -196,9 +195,9 @@ TEST(RussianCount, TheNounAgreesWithTheNumber) {
   }
   EXPECT_EQ(russianCount(1, "файл", "файла", "файлов"), QStringLiteral("1 файл"));
   EXPECT_EQ(russianCount(7, "файл", "файла", "файлов"), QStringLiteral("7 файлов"));
-  EXPECT_EQ(fileErrorText({pctfile::FileErrorKind::kWrongSize, 23233, {}}),
+  EXPECT_EQ(fileErrorText({pctfile::FileErrorKind::kWrongSize, 0, 23233}),
             QStringLiteral("неверный размер файла изображений: 23233 байта вместо 23234 байта!"));
-  EXPECT_EQ(fileErrorText({pctfile::FileErrorKind::kWrongSize, 5, {}}),
+  EXPECT_EQ(fileErrorText({pctfile::FileErrorKind::kWrongSize, 0, 5}),
             QStringLiteral("неверный размер файла изображений: 5 байт вместо 23234 байта!"));
 }
 
@@ -373,7 +372,7 @@ TEST_F(ImageSetFile, ADeviceTargetIsWrittenIntoAndItsFailureReported) {
     if (!dropRoot()) return false;
     const pctfile::WriteResult saved = saveImageSet(target, store_, 0, 0);
     return !saved && message(saved) == QStringLiteral("не удаётся записать файл изображений!") &&
-           saved.error().reason.contains(QStringLiteral("No space left"));
+           saved.error().systemError == ENOSPC;
   });
   struct stat info {};
   ASSERT_EQ(stat("/dev/full", &info), 0);
@@ -400,10 +399,12 @@ TEST_F(ImageSetFile, ABitmapImportSetsTheGridOnlyAndAFailedOneChangesNothing) {
   const QString missing = QString::fromStdString(good.path()) + QStringLiteral(".missing");
   const auto failed = importBitmap(missing, store_);
   ASSERT_FALSE(failed.ok());
-  EXPECT_EQ(failed.error(), QStringLiteral("Cannot open file ") + missing);
+  EXPECT_EQ(failed.error(), (bmp::LoadError{bmp::LoadErrorKind::kCannotOpen, ENOENT}));
+  EXPECT_EQ(bitmapErrorText(failed.error(), missing),
+            QStringLiteral("Cannot open file ") + missing);
   const auto invalid = importBitmap(QString::fromStdString(bad.path()), store_);
   ASSERT_FALSE(invalid.ok());
-  EXPECT_EQ(invalid.error(), QStringLiteral("Bitmap image is not valid"));
+  EXPECT_EQ(bitmapErrorText(invalid.error(), {}), QStringLiteral("Bitmap image is not valid"));
   EXPECT_EQ(store_.grid(), before.grid());
 }
 
