@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <random>
@@ -324,6 +325,41 @@ TEST_F(ImageSetFile, AHardLinkedTargetIsWrittenInPlaceAndKeepsItsLinks) {
   EXPECT_EQ(readAll(other), readAll(target));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
             QStringList({"linked.pct", "other-name.pct"}));
+}
+
+// Root saving over another user's set leaves it that user's, with its mode, as an edit
+// in place would.
+TEST_F(ImageSetFile, AReplacedFileKeepsItsOwnerGroupAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const QString target = path("theirs.pct");
+  writeAll(target, QByteArray(kImageSetSize, '\0'));
+  const QByteArray name = QFile::encodeName(target);
+  ASSERT_EQ(chown(name.constData(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(name.constData(), 0640), 0);
+  struct stat before {};
+  ASSERT_EQ(stat(name.constData(), &before), 0);
+
+  store_.pressLed(0);
+  ASSERT_TRUE(saveImageSet(target, store_, 0, 0).ok());
+  struct stat after {};
+  ASSERT_EQ(stat(name.constData(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written into
+  EXPECT_EQ(after.st_uid, 65534u);
+  EXPECT_EQ(after.st_gid, 65534u);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(*readImageSetFile(name), store_.imageSet());
+}
+
+// The link stays a link; the file it names takes the set.
+TEST_F(ImageSetFile, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
+  const QString real = path("real.pct");
+  const QString link = path("link.pct");
+  writeAll(real, QByteArray(kImageSetSize, '\0'));
+  ASSERT_TRUE(QFile::link(QStringLiteral("real.pct"), link));
+  store_.pressLed(0);
+  ASSERT_TRUE(saveImageSet(link, store_, 0, 0).ok());
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+  EXPECT_EQ(*readImageSetFile(QFile::encodeName(real)), store_.imageSet());
 }
 
 TEST_F(ImageSetFile, AFifoTargetStaysAFifoAndItsReaderGetsTheSet) {
