@@ -143,9 +143,10 @@ model::Status<FileError> replace(const QByteArray& path,
   int created = -1;
   for (int attempt = 0; attempt < 100 && created < 0; ++attempt) {
     standIn = standInName();
-    // 0666 less the umask, as any new file gets; a replaced file's mode is copied below.
+    // A new file gets 0666 less the umask, as any new file does. A replacement stays
+    // private until it has the old file's mode (below), which may be stricter.
     created = ::openat(dir.get(), standIn.constData(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, exists ? 0600 : 0666);
     if (created < 0 && errno != EEXIST) break;
   }
   if (created < 0) {
@@ -163,8 +164,7 @@ model::Status<FileError> replace(const QByteArray& path,
   if (error == 0 && exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0) error = errno;
   if (error == 0) error = sync(fd.get());
   if (error == 0) error = fd.close();
-  if (error == 0 &&
-      ::renameat(dir.get(), standIn.constData(), dir.get(), base.constData()) != 0) {
+  if (error == 0 && ::renameat(dir.get(), standIn.constData(), dir.get(), base.constData()) != 0) {
     error = errno;
   }
   if (error != 0) {
