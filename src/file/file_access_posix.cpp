@@ -11,7 +11,12 @@
 namespace pctfile {
 namespace {
 
+using Status = model::Status<FileError>;
+
 FileError systemError(FileErrorKind kind, int error) { return {kind, error}; }
+
+// Whatever fails once the target is open is a failed write.
+Status writeFailed(int error) { return systemError(FileErrorKind::kCannotWrite, error); }
 
 // Closes a descriptor on every way out.
 class Descriptor {
@@ -23,43 +28,46 @@ class Descriptor {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
-  // Closes now, for the error a delayed write can still bring; 0 when there was none.
-  int close() {
+  // Closes now, for the error a delayed write can still bring.
+  Status close() {
     const int result = ::close(fd_);
     fd_ = -1;
-    return result == 0 ? 0 : errno;
+    if (result != 0) return writeFailed(errno);
+    return model::Done{};
   }
 
  private:
   int fd_;
 };
 
-// 0, or the errno of the write that failed. A short write is retried, so a full disk is
-// seen as ENOSPC rather than as a count that nobody checks.
-int writeAll(int fd, const QByteArray& bytes) {
+// A short write is retried, so a full disk is seen as ENOSPC rather than as a count that
+// nobody checks.
+Status writeAll(int fd, const QByteArray& bytes) {
   qsizetype done = 0;
   while (done < bytes.size()) {
     const ssize_t wrote = ::write(fd, bytes.constData() + done, bytes.size() - done);
     if (wrote > 0) {
       done += wrote;
     } else if (wrote < 0 && errno != EINTR) {
-      return errno;
+      return writeFailed(errno);
     } else if (wrote == 0) {
-      return EIO;
+      return writeFailed(EIO);
     }
   }
-  return 0;
+  return model::Done{};
 }
 
-int sync(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
+Status sync(int fd) {
+  if (::fsync(fd) != 0) return writeFailed(errno);
+  return model::Done{};
+}
 
 void clearNonBlocking(int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 }
 
-model::Status<FileError> writeInPlace(const QByteArray& path,
-                                      const std::function<QByteArray()>& content) {
+Status writeInPlace(const QByteArray& path, const std::function<QByteArray()>& content) {
   // Without O_NONBLOCK, opening a FIFO waits for a reader that may never come.
   Descriptor fd(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) {
@@ -75,16 +83,14 @@ model::Status<FileError> writeInPlace(const QByteArray& path,
   if (regular && !bytes.isEmpty() &&
       ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, bytes.size()) != 0 && errno != EOPNOTSUPP &&
       errno != ENOSYS) {
-    return systemError(FileErrorKind::kCannotWrite, errno);
+    return writeFailed(errno);
   }
-  int error = writeAll(fd.get(), bytes);
-  if (error == 0 && regular) {
-    if (::ftruncate(fd.get(), bytes.size()) != 0) error = errno;
-    if (error == 0) error = sync(fd.get());
+  if (auto written = writeAll(fd.get(), bytes); !written) return written;
+  if (regular) {
+    if (::ftruncate(fd.get(), bytes.size()) != 0) return writeFailed(errno);
+    if (auto synced = sync(fd.get()); !synced) return synced;
   }
-  if (error == 0) error = fd.close();
-  if (error != 0) return systemError(FileErrorKind::kCannotWrite, error);
-  return model::Done{};
+  return fd.close();
 }
 
 QByteArray folderOf(const QByteArray& path) {
@@ -115,16 +121,28 @@ QByteArray standInName() {
 // The stand-in takes the old file's owner and group where the system allows: so root
 // replacing a user's set leaves it the user's. Without the right (not root, a group the
 // user is not in) it stays the writer's, as a new file would be.
-int keepOwner(int fd, const struct stat& old) {
+Status keepOwner(int fd, const struct stat& old) {
   struct stat fresh {};
-  if (::fstat(fd, &fresh) != 0) return errno;
-  if (fresh.st_uid == old.st_uid && fresh.st_gid == old.st_gid) return 0;
-  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return 0;
-  return errno == EPERM && ::geteuid() != 0 ? 0 : errno;
+  if (::fstat(fd, &fresh) != 0) return writeFailed(errno);
+  if (fresh.st_uid == old.st_uid && fresh.st_gid == old.st_gid) return model::Done{};
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return model::Done{};
+  if (errno == EPERM && ::geteuid() != 0) return model::Done{};
+  return writeFailed(errno);
 }
 
-model::Status<FileError> replace(const QByteArray& path,
-                                 const std::function<QByteArray()>& content) {
+// The stand-in's bytes, and the old file's owner, group and mode, all on disk.
+Status fillStandIn(Descriptor& fd, const QByteArray& bytes, const struct stat* old) {
+  if (auto written = writeAll(fd.get(), bytes); !written) return written;
+  if (old) {
+    if (auto owned = keepOwner(fd.get(), *old); !owned) return owned;
+    // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+    if (::fchmod(fd.get(), old->st_mode & 07777) != 0) return writeFailed(errno);
+  }
+  if (auto synced = sync(fd.get()); !synced) return synced;
+  return fd.close();
+}
+
+Status replace(const QByteArray& path, const std::function<QByteArray()>& content) {
   const QByteArray target = linkTarget(path);
   const qsizetype slash = target.lastIndexOf('/');
   const QByteArray base = target.mid(slash + 1);
@@ -157,21 +175,12 @@ model::Status<FileError> replace(const QByteArray& path,
   }
   Descriptor fd(created);
 
-  const QByteArray bytes = content();
-  int error = writeAll(fd.get(), bytes);
-  if (error == 0 && exists) error = keepOwner(fd.get(), old);
-  // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-  if (error == 0 && exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0) error = errno;
-  if (error == 0) error = sync(fd.get());
-  if (error == 0) error = fd.close();
-  if (error == 0 && ::renameat(dir.get(), standIn.constData(), dir.get(), base.constData()) != 0) {
-    error = errno;
+  Status done = fillStandIn(fd, content(), exists ? &old : nullptr);
+  if (done && ::renameat(dir.get(), standIn.constData(), dir.get(), base.constData()) != 0) {
+    done = writeFailed(errno);
   }
-  if (error != 0) {
-    ::unlinkat(dir.get(), standIn.constData(), 0);
-    return systemError(FileErrorKind::kCannotWrite, error);
-  }
-  return model::Done{};
+  if (!done) ::unlinkat(dir.get(), standIn.constData(), 0);
+  return done;
 }
 
 }  // namespace
