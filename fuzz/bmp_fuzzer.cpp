@@ -12,7 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const bmp::LoadResult result = bmp::decodeBitmap(data, size);
   // Bytes in memory can be truncated or invalid, never unopenable.
-  if (!result.ok() && result.error().kind == bmp::LoadErrorKind::kCannotOpen) std::abort();
+  if (!result.ok() && result.error().kind != bmp::LoadErrorKind::kTruncated &&
+      result.error().kind != bmp::LoadErrorKind::kInvalid) {
+    std::abort();
+  }
   if (result.ok()) {
     const bmp::Picture& picture = *result;
     if (picture.width < 0 || picture.height < 0) std::abort();

@@ -1,7 +1,5 @@
 #include "cli/bmp_sheet.hpp"
 
-#include <QFile>
-
 #include "cli/picture_import.hpp"
 #include "cli/sheet.hpp"
 #include "import/bitmap.hpp"
@@ -12,23 +10,17 @@ namespace {
 
 // A 44 x 528 sheet holds under 100 KB of pixels in any encoding; a much larger file is
 // something else.
-constexpr qint64 kMaxSheetFileBytes = 16 * 1024 * 1024;
+constexpr std::uint64_t kMaxSheetFileBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
-Result<SlotGrids> readBmpSheet(const QString& path) {
-  {
-    // Only to say why a file cannot be read as the rest of pct says it, and to refuse a
-    // huge one before decoding; the decoder opens the file for itself.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return (file.errorString());
-    if (file.size() > kMaxSheetFileBytes) {
-      return (QStringLiteral("%1 bytes is far too large for a 44 x 528 sheet").arg(file.size()));
-    }
+Result<SlotGrids> readBmpSheet(fileio::RegularFile& file) {
+  // A huge file is refused before decoding.
+  if (file.size() > kMaxSheetFileBytes) {
+    return QStringLiteral("%1 bytes is far too large for a 44 x 528 sheet")
+        .arg(static_cast<qulonglong>(file.size()));
   }
-
-  const bmp::BandsResult sheet =
-      bmp::loadBitmapBands(QFile::encodeName(path).toStdString(), 0, model::kSlotCount);
+  const bmp::BandsResult sheet = bmp::decodeBitmapBands(file, 0, model::kSlotCount);
   if (!sheet) return bitmapErrorText(sheet.error());
   // Every band carries the picture's size.
   const bmp::Picture& first = sheet->front();

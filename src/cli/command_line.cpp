@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/native_names.hpp"
 #include "file/image_set_file.hpp"
@@ -117,10 +118,16 @@ Result<std::optional<int>> displayModeValue(const QCommandLineParser& parser,
 
 QString fileErrorText(const pctfile::FileError& error, const QString& what) {
   using pctfile::FileErrorKind;
-  const QString why = error.reason.isEmpty() ? QString() : QStringLiteral(": ") + error.reason;
+  const QString why =
+      error.systemError == 0
+          ? QString()
+          : QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error.systemError));
   switch (error.kind) {
     case FileErrorKind::kCannotOpenForWrite:
       return QStringLiteral("cannot open the file for writing") + why;
+    case FileErrorKind::kNoReader:
+      return QStringLiteral(
+          "cannot open the file for writing: no process is reading from the FIFO");
     case FileErrorKind::kCannotWrite:
       return QStringLiteral("cannot write %1").arg(what) + why;
     case FileErrorKind::kCannotOpenForRead:
@@ -129,7 +136,7 @@ QString fileErrorText(const pctfile::FileError& error, const QString& what) {
       return QStringLiteral("not a regular file, so it cannot be %1").arg(what);
     case FileErrorKind::kWrongSize:
       return QStringLiteral("wrong size for an image set file: %1 bytes instead of %2")
-          .arg(error.size)
+          .arg(error.detail)
           .arg(pctfile::kImageSetFileSize);
     case FileErrorKind::kCannotRead:
       return QStringLiteral("cannot read %1").arg(what) + why;

@@ -88,7 +88,8 @@ Result<QImage> readPng(const QString& path, const QString& what, const SizeCheck
   }
   if (!image.isNull()) return image;
   if (file.error() != QFileDevice::NoError) {
-    return fileErrorText({pctfile::FileErrorKind::kCannotRead, 0, file.errorString()}, what);
+    return fileErrorText({pctfile::FileErrorKind::kCannotRead}, what) + QStringLiteral(": ") +
+           file.errorString();
   }
   return QStringLiteral("the PNG data is damaged or cut short");
 }

@@ -1,7 +1,5 @@
 #include "cli/picture_import.hpp"
 
-#include <cstring>
-
 #include "cli/command_line.hpp"
 #include "cli/native_names.hpp"
 #include "import/bitmap.hpp"
@@ -10,14 +8,11 @@ namespace cli {
 
 QString bitmapErrorText(const bmp::LoadError& error, const QString& what) {
   switch (error.kind) {
+    // Said as for any other file pct cannot open.
     case bmp::LoadErrorKind::kCannotOpen:
-      // Said as for any other file pct cannot open.
-      if (error.systemError == 0) {
-        return fileErrorText({pctfile::FileErrorKind::kNotARegularFile, 0, {}}, what);
-      }
-      return fileErrorText({pctfile::FileErrorKind::kCannotOpenForRead, 0,
-                            QString::fromLocal8Bit(std::strerror(error.systemError))},
-                           what);
+      return fileErrorText({pctfile::FileErrorKind::kCannotOpenForRead, error.systemError}, what);
+    case bmp::LoadErrorKind::kNotARegularFile:
+      return fileErrorText({pctfile::FileErrorKind::kNotARegularFile}, what);
     case bmp::LoadErrorKind::kTruncated:
       return QStringLiteral("the BMP file is cut short: it ends inside its headers");
     case bmp::LoadErrorKind::kInvalid:

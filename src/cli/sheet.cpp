@@ -22,12 +22,10 @@ Result<SlotGrids> readPngSheet(const QString& path, const PixelRule& rule, Pixel
 }
 
 Result<SlotGrids> readBmpSheetFile(const QString& path) {
-  // Checked here, not left to the reader: its open would wait on a FIFO for ever.
-  const auto opened = pctfile::openRegularFile(nativeName(path));
+  // Opened once, here: the reader takes the open file.
+  auto opened = pctfile::openForReading(nativeName(path));
   if (!opened) return fileErrorText(opened.error(), kSheetNoun);
-  // The reader takes a name. This one is the file just checked, whatever bytes its own
-  // name holds.
-  return readBmpSheet(QStringLiteral("/proc/self/fd/%1").arg((*opened)->handle()));
+  return readBmpSheet(*opened);
 }
 
 }  // namespace

@@ -286,7 +286,7 @@ ImportOutcome EditorSession::importBitmap(const QString& path) {
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   auto imported = editor::importBitmap(path, store_);
-  if (!imported) return {{false, imported.error()}, std::nullopt};
+  if (!imported) return {{false, bitmapErrorText(imported.error(), path)}, std::nullopt};
   recordSlotChange<ImportCommand>(slot, before);
   return {{true, kImportedText}, std::move(imported).value()};
 }

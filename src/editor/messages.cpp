@@ -24,6 +24,7 @@ QString fileErrorText(const pctfile::FileError& error) {
   using pctfile::FileErrorKind;
   switch (error.kind) {
     case FileErrorKind::kCannotOpenForWrite:
+    case FileErrorKind::kNoReader:
       return QStringLiteral("не удаётся открыть файл для записи!");
     case FileErrorKind::kCannotWrite:
       return QStringLiteral("не удаётся записать файл изображений!");
@@ -32,7 +33,7 @@ QString fileErrorText(const pctfile::FileError& error) {
       return QStringLiteral("не удаётся открыть файл изображений!");
     case FileErrorKind::kWrongSize:
       return QStringLiteral("неверный размер файла изображений: %1 вместо %2!")
-          .arg(bytesText(error.size), bytesText(pctfile::kImageSetFileSize));
+          .arg(bytesText(error.detail), bytesText(pctfile::kImageSetFileSize));
     case FileErrorKind::kCannotRead:
       return QStringLiteral("не удаётся прочитать файл изображений!");
   }
@@ -42,6 +43,7 @@ QString fileErrorText(const pctfile::FileError& error) {
 QString bitmapErrorText(const bmp::LoadError& error, const QString& path) {
   switch (error.kind) {
     case bmp::LoadErrorKind::kCannotOpen:
+    case bmp::LoadErrorKind::kNotARegularFile:
       return QStringLiteral("Cannot open file ") + path;
     case bmp::LoadErrorKind::kTruncated:
       return QStringLiteral("Stream read error");

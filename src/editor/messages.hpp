@@ -20,8 +20,9 @@ QString russianCount(qint64 count, const char* one, const char* few, const char*
 
 // The window's text for a failed save or open.
 QString fileErrorText(const pctfile::FileError& error);
-// The error display's text for a picture that could not be imported: the words of the
-// platform's own bitmap loader, which the device's owners know from the first editor.
+// The error display's text for a picture that could not be imported. These stay in English,
+// in a bitmap loader's usual words ("Cannot open file PATH", "Stream read error", "Bitmap
+// image is not valid").
 QString bitmapErrorText(const bmp::LoadError& error, const QString& path);
 
 // The line the window shows, without a box, when the recovery copy could not be written.

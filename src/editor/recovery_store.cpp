@@ -23,7 +23,9 @@ constexpr qint64 kMagicSize = 8;
 const QString kCopySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemReason(int error) {
+  return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+}
 
 template <typename T>
 void append(QByteArray& out, T value) {
@@ -126,7 +128,8 @@ model::Result<RecoveryContent, RecoveryError> decodeRecoveryCopy(const QByteArra
 
 model::Result<RecoveryContent, RecoveryError> readRecoveryFile(const QString& file) {
   auto opened = pctfile::openRegularFile(QFile::encodeName(file));
-  if (!opened) return RecoveryError{RecoveryErrorKind::kCannotRead, opened.error().reason};
+  if (!opened)
+    return RecoveryError{RecoveryErrorKind::kCannotRead, systemReason(opened.error().systemError)};
   QFile& in = **opened;
   // A name of more than 64 KiB is not one a copy was written with.
   constexpr qint64 kLargest = kSetSize + kRecoveryTrailerSize + 65536;

@@ -25,10 +25,10 @@ model::Result<DisplayModeIndexes, pctfile::FileError> openImageSet(const QString
                             read->at(model::kIdleDisplayModeOffset)};
 }
 
-model::Result<bmp::Picture, QString> importBitmap(const QString& path, model::ImageStore& store) {
+bmp::LoadResult importBitmap(const QString& path, model::ImageStore& store) {
   // The decoder takes UTF-8 names on every system (encodeName would give Windows' ANSI).
   bmp::LoadResult loaded = bmp::loadBitmapFile(path.toStdString());
-  if (!loaded) return bitmapErrorText(loaded.error(), path);
+  if (!loaded) return loaded.error();
   store.setGrid(bmp::ledStates(*loaded));
   return std::move(loaded).value();
 }

@@ -28,7 +28,7 @@ model::Result<DisplayModeIndexes, pctfile::FileError> openImageSet(const QString
                                                                    model::ImageStore& store);
 
 // Decodes the picture and, only when that succeeded, puts its LED states on the grid.
-// The error is the text the error display shows.
-model::Result<bmp::Picture, QString> importBitmap(const QString& path, model::ImageStore& store);
+// bitmapErrorText (messages.hpp) words a failure.
+bmp::LoadResult importBitmap(const QString& path, model::ImageStore& store);
 
 }  // namespace editor

@@ -2,41 +2,43 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QString>
-#include <QtGlobal>
 #include <functional>
 #include <memory>
 
+#include "fileio/regular_file.hpp"
 #include "model/result.hpp"
 
 // Reading and writing whole files by their names as the system spells them (bytes, so a
 // name that is not valid UTF-8 still reaches the right file), without waiting on a FIFO
-// and without losing what a failed write would have replaced.
+// and without losing what a failed write would have replaced. POSIX only
+// (file_access_posix.cpp): the editor and pct are built for Linux.
 namespace pctfile {
 
 enum class FileErrorKind {
   kCannotOpenForWrite,  // the target cannot be created or written; nothing was written
+  kNoReader,            // the target is a FIFO that no process reads; nothing was written
   kCannotWrite,         // a write or the final replace failed
   kCannotOpenForRead,   // missing, unreadable, or a folder
   kNotARegularFile,     // a FIFO, a device or a socket: refused before anything is read
-  kWrongSize,           // `size` holds the size found
+  kWrongSize,           // `detail` holds the size found
   kCannotRead,          // an I/O error while reading
 };
 
-struct FileError {
-  FileErrorKind kind;
-  qint64 size = 0;  // kWrongSize only
-  QString reason;   // the system's own words, where it gave any
-};
+// systemError: the errno of the call that failed, where one did.
+using FileError = model::Error<FileErrorKind>;
 
 // The file opened read-only, once it is known to be a regular file (symbolic links
 // followed). A FIFO or a device is refused at once: it would block the reader or never end.
+model::Result<fileio::RegularFile, FileError> openForReading(const QByteArray& path);
+// The same, as a QFile for Qt's readers.
 model::Result<std::unique_ptr<QFile>, FileError> openRegularFile(const QByteArray& path);
 
 // Writes what `content` gives and reports any failure, leaving the old file as it was:
 // - a new file, or a regular file with no other name, is replaced through a file beside
-//   it that takes its place only when every byte is written and synced (where the
-//   folder takes no new file, a writable target is written in place);
+//   it that takes its place only when every byte is written and synced, with the old
+//   file's mode and, where the system allows, its owner and group (where the folder
+//   takes no new file, a writable target is written in place); a symbolic link stays and
+//   the file it leads to is replaced; a target that may not be written is refused;
 // - a FIFO, a device or a file with other hard links is written into, never replaced,
 //   so the node and its links survive; a regular one has its space reserved first, so
 //   a full disk is found before the old content is touched where the file system can

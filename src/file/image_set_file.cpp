@@ -1,5 +1,7 @@
 #include "file/image_set_file.hpp"
 
+#include <span>
+
 namespace pctfile {
 
 WriteResult writeImageSetFile(const QByteArray& path,
@@ -11,16 +13,18 @@ WriteResult writeImageSetFile(const QByteArray& path,
 }
 
 ReadResult readImageSetFile(const QByteArray& path) {
-  auto opened = openRegularFile(path);
+  auto opened = openForReading(path);
   if (!opened) return opened.error();
-  QFile& file = **opened;
-  const qint64 size = file.size();
-  if (size != kImageSetFileSize) return FileError{FileErrorKind::kWrongSize, size, {}};
+  fileio::RegularFile& file = *opened;
+  const auto size = static_cast<std::int64_t>(file.size());
+  if (size != kImageSetFileSize) return FileError{FileErrorKind::kWrongSize, 0, size};
   model::ImageSet raw;
-  const qint64 got = file.read(reinterpret_cast<char*>(raw.data()), kImageSetFileSize);
-  if (got < 0) return FileError{FileErrorKind::kCannotRead, 0, file.errorString()};
+  const auto got = file.readAt(0, std::span(raw));
+  if (!got) return FileError{FileErrorKind::kCannotRead, got.error().systemError};
   // The file shrank since its size was taken.
-  if (got != kImageSetFileSize) return FileError{FileErrorKind::kWrongSize, got, {}};
+  if (*got != raw.size()) {
+    return FileError{FileErrorKind::kWrongSize, 0, static_cast<std::int64_t>(*got)};
+  }
   return model::decodeFromDisk(raw);
 }
 

@@ -1,6 +1,5 @@
 #include "import/bitmap.hpp"
 
-#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -16,9 +15,10 @@ namespace {
 
 // The header checks and the pixels of `bands`, which are fresh pictures; a failure leaves
 // them as they were.
-std::optional<LoadErrorKind> readBands(ByteSource& source, std::uint32_t top, std::span<Picture> bands) {
+model::Status<LoadError> readBands(ByteSource& source, std::uint32_t top,
+                                   std::span<Picture> bands) {
   // An empty file is an empty picture, not an error: every position lies outside it.
-  if (source.size() == 0) return std::nullopt;
+  if (source.size() == 0) return model::Done{};
 
   const auto parsed = readBitmapHeader(source);
   if (!parsed) return parsed.error();
@@ -34,16 +34,20 @@ std::optional<LoadErrorKind> readBands(ByteSource& source, std::uint32_t top, st
   } else {
     readRleBands(source, header, top, bands);
   }
-  return std::nullopt;
+  return model::Done{};
+}
+
+LoadError openError(const fileio::Error& error) {
+  return {error.kind == fileio::ErrorKind::kNotARegularFile ? LoadErrorKind::kNotARegularFile
+                                                            : LoadErrorKind::kCannotOpen,
+          error.systemError};
 }
 
 }  // namespace
 
 LoadResult decodeBitmapBand(ByteSource& source, std::uint32_t top) {
   Picture picture;
-  if (const auto failure = readBands(source, top, std::span(&picture, 1))) {
-    return LoadError{*failure};
-  }
+  if (const auto read = readBands(source, top, std::span(&picture, 1)); !read) return read.error();
   return picture;
 }
 
@@ -51,21 +55,29 @@ LoadResult decodeBitmap(ByteSource& source) { return decodeBitmapBand(source, 0)
 
 BandsResult decodeBitmapBands(ByteSource& source, std::uint32_t top, std::size_t count) {
   std::vector<Picture> bands(count);
-  if (const auto failure = readBands(source, top, bands)) return LoadError{*failure};
+  if (const auto read = readBands(source, top, bands); !read) return read.error();
   return bands;
 }
 
+LoadResult decodeBitmapFile(fileio::RegularFile& file) {
+  FileSource source(file);
+  return decodeBitmap(source);
+}
+
+BandsResult decodeBitmapBands(fileio::RegularFile& file, std::uint32_t top, std::size_t count) {
+  FileSource source(file);
+  return decodeBitmapBands(source, top, count);
+}
+
 LoadResult loadBitmapFile(const std::string& path) {
-  int systemError = 0;
-  std::optional<FileSource> file = FileSource::open(path, &systemError);
-  if (!file) return LoadError{LoadErrorKind::kCannotOpen, systemError};
-  return decodeBitmap(*file);
+  auto file = fileio::RegularFile::open(path);
+  if (!file) return openError(file.error());
+  return decodeBitmapFile(*file);
 }
 
 BandsResult loadBitmapBands(const std::string& path, std::uint32_t top, std::size_t count) {
-  int systemError = 0;
-  std::optional<FileSource> file = FileSource::open(path, &systemError);
-  if (!file) return LoadError{LoadErrorKind::kCannotOpen, systemError};
+  auto file = fileio::RegularFile::open(path);
+  if (!file) return openError(file.error());
   return decodeBitmapBands(*file, top, count);
 }
 

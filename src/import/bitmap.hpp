@@ -3,17 +3,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "fileio/regular_file.hpp"
 #include "import/errors.hpp"
 #include "model/result.hpp"
-#include <vector>
 
 // Reading a Windows bitmap (BMP) file, but only the part the import uses: the
 // top-left 44 x 8 pixels, or for a sheet of pictures, bands of 44 x 8 further down.
-// Plain C++; errors are values carrying the texts the error display shows.
+// Plain C++; errors are kinds (errors.hpp), which the front ends put into words.
 namespace bmp {
 
 inline constexpr int kAreaWidth = 44;
@@ -41,8 +40,10 @@ struct Picture {
 
 using LoadResult = model::Result<Picture, LoadError>;
 
-// The file is opened read-only and closed on every path.
+// The file is opened read-only (a regular file only) and closed on every path.
 LoadResult loadBitmapFile(const std::string& path);
+// The same over a file the caller has opened.
+LoadResult decodeBitmapFile(fileio::RegularFile& file);
 // The same decoder over bytes in memory (fuzzing, tests).
 LoadResult decodeBitmap(const std::uint8_t* data, std::size_t size);
 
@@ -53,5 +54,7 @@ using BandsResult = model::Result<std::vector<Picture>, LoadError>;
 // colours, the same checks and the same errors as loadBitmapFile. Rows below the picture
 // are not present. The file is read once, the memory taken grows with `count` only.
 BandsResult loadBitmapBands(const std::string& path, std::uint32_t top, std::size_t count);
+// The same over a file the caller has opened.
+BandsResult decodeBitmapBands(fileio::RegularFile& file, std::uint32_t top, std::size_t count);
 
 }  // namespace bmp

@@ -70,33 +70,34 @@ std::uint32_t storedMaskCount(std::uint32_t compression) {
 
 }  // namespace
 
-model::Result<BitmapHeader, LoadErrorKind> readBitmapHeader(ByteSource& source) {
+model::Result<BitmapHeader, LoadError> readBitmapHeader(ByteSource& source) {
   const std::uint64_t fileSize = source.size();
 
   // One read for everything before the colour table: the file header, the longest
   // information header, and the masks that may follow a short one.
   std::array<std::uint8_t, kFileHeaderSize + kMaxInfoHeaderSize + kMaxMaskBytes> head{};
   const std::size_t got = source.readAt(0, head);
-  if (got < kFileHeaderSize) return LoadErrorKind::kTruncated;
-  if (head[0] != 'B' || head[1] != 'M') return LoadErrorKind::kInvalid;
+  if (got < kFileHeaderSize) return LoadError{LoadErrorKind::kTruncated};
+  if (head[0] != 'B' || head[1] != 'M') return LoadError{LoadErrorKind::kInvalid};
   const std::uint32_t pixelOffsetField = loadU32(&head[10]);
 
   // The information header begins with its own size, which tells the kinds apart.
-  if (got < kFileHeaderSize + 4) return LoadErrorKind::kTruncated;
+  if (got < kFileHeaderSize + 4) return LoadError{LoadErrorKind::kTruncated};
   const std::uint32_t infoSize = loadU32(&head[kFileHeaderSize]);
   const bool core = infoSize == kCoreHeaderSize;
   if (!core && (infoSize < kMinInfoHeaderSize || infoSize > kMaxInfoHeaderSize)) {
-    return LoadErrorKind::kInvalid;
+    return LoadError{LoadErrorKind::kInvalid};
   }
-  if (got < kFileHeaderSize + infoSize) return LoadErrorKind::kTruncated;
+  if (got < kFileHeaderSize + infoSize) return LoadError{LoadErrorKind::kTruncated};
   // Fields that a short header leaves out read as 0.
   std::array<std::uint8_t, kMaxInfoHeaderSize> info{};
   std::copy_n(&head[kFileHeaderSize], infoSize, info.begin());
   const StoredInfo stored = core ? parseCore(info.data()) : parseInfo(info.data());
 
-  if (stored.planes != 1) return LoadErrorKind::kInvalid;
-  if (!isPictureFormat(stored.bitsPerPixel, stored.compression)) return LoadErrorKind::kInvalid;
-  if (stored.width < 1 || stored.height == 0) return LoadErrorKind::kInvalid;
+  if (stored.planes != 1) return LoadError{LoadErrorKind::kInvalid};
+  if (!isPictureFormat(stored.bitsPerPixel, stored.compression))
+    return LoadError{LoadErrorKind::kInvalid};
+  if (stored.width < 1 || stored.height == 0) return LoadError{LoadErrorKind::kInvalid};
 
   BitmapHeader header;
   header.width = static_cast<std::uint32_t>(stored.width);
@@ -105,19 +106,21 @@ model::Result<BitmapHeader, LoadErrorKind> readBitmapHeader(ByteSource& source) 
   header.bitsPerPixel = stored.bitsPerPixel;
   header.encoding = encodingOf(stored.compression);
   // Run-length data is bottom-up by definition; a top-down RLE file is not a bitmap.
-  if (header.encoding != Encoding::kPlain && header.topDown) return LoadErrorKind::kInvalid;
+  if (header.encoding != Encoding::kPlain && header.topDown)
+    return LoadError{LoadErrorKind::kInvalid};
 
   // width < 2^31 and at most 32 bits a pixel: the row's bits fit in 37 bits. The division
   // keeps stride * height from being formed before it is known to be small.
   header.rowStride = (std::uint64_t{header.width} * header.bitsPerPixel + 31) / 32 * 4;
-  if (header.rowStride > kMaxPixelDataBytes / header.height) return LoadErrorKind::kInvalid;
+  if (header.rowStride > kMaxPixelDataBytes / header.height)
+    return LoadError{LoadErrorKind::kInvalid};
 
   std::uint64_t tableStart = kFileHeaderSize + infoSize;
   if (const std::uint32_t maskCount = storedMaskCount(stored.compression); maskCount > 0) {
     const std::uint8_t* masks = info.data() + kInfoHeaderSize;
     if (infoSize < kMaskedInfoHeaderSize) {
       // They follow the header, inside `head`: tableStart + 16 < 14 + 52 + 16.
-      if (got < tableStart + 4 * maskCount) return LoadErrorKind::kTruncated;
+      if (got < tableStart + 4 * maskCount) return LoadError{LoadErrorKind::kTruncated};
       masks = &head[tableStart];
       tableStart += 4 * maskCount;
     }
@@ -149,7 +152,7 @@ model::Result<BitmapHeader, LoadErrorKind> readBitmapHeader(ByteSource& source) 
     tableEntries = std::min(declaredEntries, (pixelOffsetField - tableStart) / entrySize);
   } else {
     header.pixelOffset = tableEnd;
-    if (header.pixelOffset > fileSize) return LoadErrorKind::kTruncated;
+    if (header.pixelOffset > fileSize) return LoadError{LoadErrorKind::kTruncated};
   }
 
   if (header.usesPalette()) {
@@ -157,7 +160,7 @@ model::Result<BitmapHeader, LoadErrorKind> readBitmapHeader(ByteSource& source) 
         static_cast<std::size_t>(std::min<std::uint64_t>(tableEntries, kMaxPaletteEntries));
     std::array<std::uint8_t, kMaxPaletteEntries * 4> table{};
     if (!source.readExact(tableStart, std::span(table).first(count * entrySize))) {
-      return LoadErrorKind::kTruncated;
+      return LoadError{LoadErrorKind::kTruncated};
     }
     for (std::size_t i = 0; i < count; ++i) {
       const std::uint8_t* entry = &table[i * entrySize];  // blue, green, red[, unused]

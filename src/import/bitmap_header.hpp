@@ -55,6 +55,6 @@ struct BitmapHeader {
 
 // Reads the file header, the information header, the colour masks and the colour table
 // of a source that holds at least one byte.
-model::Result<BitmapHeader, LoadErrorKind> readBitmapHeader(ByteSource& source);
+model::Result<BitmapHeader, LoadError> readBitmapHeader(ByteSource& source);
 
 }  // namespace bmp

@@ -10,9 +10,9 @@ std::size_t MemorySource::readAt(std::uint64_t offset, std::span<std::uint8_t> o
   return count;
 }
 
-FileSource::FileSource(FileSource&& other) noexcept
-    : handle_(other.handle_), owned_(other.owned_), size_(other.size_) {
-  other.owned_ = false;
+std::size_t FileSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) {
+  const auto got = file_.readAt(offset, out);
+  return got ? *got : 0;
 }
 
 }  // namespace bmp

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
+
+#include "fileio/regular_file.hpp"
 
 // Random-access reads from a file or a buffer, bounded by the data's size. A read that
 // would run past the end copies nothing beyond it and reports how much it got, so a
@@ -46,36 +46,17 @@ class MemorySource final : public ByteSource {
   std::size_t size_;
 };
 
-// A regular file opened read-only; the file is closed when the source goes away,
-// whichever way the decoder leaves. The POSIX form reads with pread, the Windows form
-// with ReadFile at an offset; each is compiled only on its own system.
+// An opened regular file as a source. A read the system refuses is seen as the end of
+// the data, so a picture that cannot be read whole is reported as cut short.
 class FileSource final : public ByteSource {
  public:
-#ifdef _WIN32
-  using Handle = void*;  // a Windows HANDLE
-#else
-  using Handle = int;  // a file descriptor
-#endif
+  explicit FileSource(fileio::RegularFile& file) : file_(file) {}
 
-  // Nothing when the file cannot be opened for reading or is not a regular file (a
-  // directory, a pipe or a device has no picture in it). `path` is UTF-8 on every
-  // system. `systemError` (if given) takes the system's error number (errno, or
-  // GetLastError() on Windows), or 0 for a file that is not regular.
-  static std::optional<FileSource> open(const std::string& path, int* systemError = nullptr);
-
-  FileSource(FileSource&& other) noexcept;
-  FileSource& operator=(FileSource&&) = delete;
-  ~FileSource() override;
-
-  std::uint64_t size() const override { return size_; }
+  std::uint64_t size() const override { return file_.size(); }
   std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override;
 
  private:
-  FileSource(Handle handle, std::uint64_t size) : handle_(handle), size_(size) {}
-
-  Handle handle_;
-  bool owned_ = true;  // false once moved from
-  std::uint64_t size_;
+  fileio::RegularFile& file_;
 };
 
 }  // namespace bmp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <variant>
 
@@ -7,6 +8,18 @@
 // none. Libraries name their errors as kinds (with the detail a message needs, such as a
 // size or a system error number); the front ends turn kinds into texts.
 namespace model {
+
+// Every library's error: what went wrong, and the numbers a message may need. No text:
+// the words belong to the front end that shows them.
+template <typename Kind>
+struct Error {
+  Kind kind{};
+  // errno, or GetLastError() on Windows; 0 where the system reported nothing.
+  int systemError = 0;
+  // A number the kind gives meaning to (a size found, say); 0 for most kinds.
+  std::int64_t detail = 0;
+  friend bool operator==(const Error&, const Error&) = default;
+};
 
 template <typename T, typename E>
 class [[nodiscard]] Result {

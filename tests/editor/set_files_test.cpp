@@ -1,7 +1,5 @@
 #include "editor/set_files.hpp"
 
-#include "editor/messages.hpp"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,10 +10,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <random>
 
+#include "editor/messages.hpp"
 #include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
 
@@ -194,9 +194,9 @@ TEST(RussianCount, TheNounAgreesWithTheNumber) {
   }
   EXPECT_EQ(russianCount(1, "файл", "файла", "файлов"), QStringLiteral("1 файл"));
   EXPECT_EQ(russianCount(7, "файл", "файла", "файлов"), QStringLiteral("7 файлов"));
-  EXPECT_EQ(fileErrorText({pctfile::FileErrorKind::kWrongSize, 23233, {}}),
+  EXPECT_EQ(fileErrorText({pctfile::FileErrorKind::kWrongSize, 0, 23233}),
             QStringLiteral("неверный размер файла изображений: 23233 байта вместо 23234 байта!"));
-  EXPECT_EQ(fileErrorText({pctfile::FileErrorKind::kWrongSize, 5, {}}),
+  EXPECT_EQ(fileErrorText({pctfile::FileErrorKind::kWrongSize, 0, 5}),
             QStringLiteral("неверный размер файла изображений: 5 байт вместо 23234 байта!"));
 }
 
@@ -325,6 +325,41 @@ TEST_F(ImageSetFile, AHardLinkedTargetIsWrittenInPlaceAndKeepsItsLinks) {
             QStringList({"linked.pct", "other-name.pct"}));
 }
 
+// Root saving over another user's set leaves it that user's, with its mode, as an edit
+// in place would.
+TEST_F(ImageSetFile, AReplacedFileKeepsItsOwnerGroupAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const QString target = path("theirs.pct");
+  writeAll(target, QByteArray(kImageSetSize, '\0'));
+  const QByteArray name = QFile::encodeName(target);
+  ASSERT_EQ(chown(name.constData(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(name.constData(), 0640), 0);
+  struct stat before {};
+  ASSERT_EQ(stat(name.constData(), &before), 0);
+
+  store_.pressLed(0);
+  ASSERT_TRUE(saveImageSet(target, store_, 0, 0).ok());
+  struct stat after {};
+  ASSERT_EQ(stat(name.constData(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written into
+  EXPECT_EQ(after.st_uid, 65534u);
+  EXPECT_EQ(after.st_gid, 65534u);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(*readImageSetFile(name), store_.imageSet());
+}
+
+// The link stays a link; the file it names takes the set.
+TEST_F(ImageSetFile, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
+  const QString real = path("real.pct");
+  const QString link = path("link.pct");
+  writeAll(real, QByteArray(kImageSetSize, '\0'));
+  ASSERT_TRUE(QFile::link(QStringLiteral("real.pct"), link));
+  store_.pressLed(0);
+  ASSERT_TRUE(saveImageSet(link, store_, 0, 0).ok());
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+  EXPECT_EQ(*readImageSetFile(QFile::encodeName(real)), store_.imageSet());
+}
+
 TEST_F(ImageSetFile, AFifoTargetStaysAFifoAndItsReaderGetsTheSet) {
   const QString fifo = path("fifo.pct");
   const QByteArray name = QFile::encodeName(fifo);
@@ -371,7 +406,7 @@ TEST_F(ImageSetFile, ADeviceTargetIsWrittenIntoAndItsFailureReported) {
     if (!dropRoot()) return false;
     const pctfile::WriteResult saved = saveImageSet(target, store_, 0, 0);
     return !saved && message(saved) == QStringLiteral("не удаётся записать файл изображений!") &&
-           saved.error().reason.contains(QStringLiteral("No space left"));
+           saved.error().systemError == ENOSPC;
   });
   struct stat info {};
   ASSERT_EQ(stat("/dev/full", &info), 0);
@@ -398,10 +433,12 @@ TEST_F(ImageSetFile, ABitmapImportSetsTheGridOnlyAndAFailedOneChangesNothing) {
   const QString missing = QString::fromStdString(good.path()) + QStringLiteral(".missing");
   const auto failed = importBitmap(missing, store_);
   ASSERT_FALSE(failed.ok());
-  EXPECT_EQ(failed.error(), QStringLiteral("Cannot open file ") + missing);
+  EXPECT_EQ(failed.error(), (bmp::LoadError{bmp::LoadErrorKind::kCannotOpen, ENOENT}));
+  EXPECT_EQ(bitmapErrorText(failed.error(), missing),
+            QStringLiteral("Cannot open file ") + missing);
   const auto invalid = importBitmap(QString::fromStdString(bad.path()), store_);
   ASSERT_FALSE(invalid.ok());
-  EXPECT_EQ(invalid.error(), QStringLiteral("Bitmap image is not valid"));
+  EXPECT_EQ(bitmapErrorText(invalid.error(), {}), QStringLiteral("Bitmap image is not valid"));
   EXPECT_EQ(store_.grid(), before.grid());
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -129,9 +128,17 @@ TEST(LoadFile, SaysWhyItCannotOpenAFile) {
   const std::string missing = (std::filesystem::path(testing::TempDir()) / "no such.bmp").string();
   EXPECT_EQ(bmp::loadBitmapFile(missing).error(),
             (bmp::LoadError{bmp::LoadErrorKind::kCannotOpen, ENOENT}));
-  // POSIX opens a folder and finds it is not a regular file (0); Windows refuses to open it.
+  // POSIX says EISDIR, Windows refuses the open with its own number.
   const std::string folder = testing::TempDir();
   EXPECT_EQ(bmp::loadBitmapFile(folder).error().kind, bmp::LoadErrorKind::kCannotOpen);
+  // A device opens but holds no picture: refused before a byte is read.
+#ifdef _WIN32
+  const std::string device = "NUL";
+#else
+  const std::string device = "/dev/zero";
+#endif
+  EXPECT_EQ(bmp::loadBitmapFile(device).error(),
+            bmp::LoadError{bmp::LoadErrorKind::kNotARegularFile});
 }
 
 TEST(LoadFile, OpensNamesOutsideTheAnsiCodePage) {

@@ -48,7 +48,7 @@ TEST(DefaultSet, TextsInTheDevicesShortForms) {
 }
 
 // Each text carries the numbers of its slot's caption (input number, depth, rate, DSD rate,
-// grid), so a group out of the catalogue's order shows.
+// grid), so a short form paired with the wrong caption shows.
 TEST(DefaultSet, TextsFollowTheCatalogueSlotBySlot) {
   for (SlotIndex s = 0; s < kSlotCount; ++s)
     EXPECT_EQ(wholeNumbers(defaultSlotText(s)), wholeNumbers(slotCaptions()[s]))

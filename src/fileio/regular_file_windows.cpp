@@ -6,10 +6,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
-#include "import/byte_source.hpp"
+#include "fileio/regular_file.hpp"
 
-namespace bmp {
+namespace fileio {
 namespace {
 
 // The UTF-8 name as Windows' own wide name, so that any name opens whatever the ANSI
@@ -27,37 +28,45 @@ std::optional<std::wstring> wideName(const std::string& path) {
   return name;
 }
 
+int lastError() { return static_cast<int>(GetLastError()); }
+
 }  // namespace
 
-std::optional<FileSource> FileSource::open(const std::string& path, int* systemError) {
-  int unused = 0;
-  int& error = systemError ? *systemError : unused;
-  error = 0;
+model::Result<RegularFile, Error> RegularFile::open(const std::string& path) {
   const std::optional<std::wstring> name = wideName(path);
-  if (!name) return std::nullopt;
+  if (!name) return Error{ErrorKind::kCannotOpen, ERROR_INVALID_NAME};
   // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open; others may go on
   // writing or deleting the file, as they may on POSIX.
   const HANDLE handle = CreateFileW(name->c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    error = static_cast<int>(GetLastError());
-    return std::nullopt;
+  if (handle == INVALID_HANDLE_VALUE) return Error{ErrorKind::kCannotOpen, lastError()};
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    CloseHandle(handle);
+    return Error{ErrorKind::kNotARegularFile};
   }
   LARGE_INTEGER size{};
-  if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileSizeEx(handle, &size) || size.QuadPart < 0) {
+  if (!GetFileSizeEx(handle, &size) || size.QuadPart < 0) {
+    const int error = lastError();
     CloseHandle(handle);
-    return std::nullopt;
+    return Error{ErrorKind::kCannotOpen, error};
   }
-  return FileSource(handle, static_cast<std::uint64_t>(size.QuadPart));
+  return RegularFile(handle, static_cast<std::uint64_t>(size.QuadPart));
 }
 
-FileSource::~FileSource() {
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : handle_(other.handle_), owned_(other.owned_), size_(other.size_) {
+  other.owned_ = false;
+}
+
+RegularFile::~RegularFile() {
   if (owned_) CloseHandle(handle_);
 }
 
-std::size_t FileSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) {
-  const std::size_t count = availableBytes(offset, out.size(), size_);
+model::Result<std::size_t, Error> RegularFile::readAt(std::uint64_t offset,
+                                                      std::span<std::uint8_t> out) {
+  const std::size_t count =
+      offset >= size_ ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), size_ - offset));
   std::size_t done = 0;
   while (done < count) {
     // ReadFile takes at most 4 GiB - 1 at a time; the offset rides in the OVERLAPPED,
@@ -68,12 +77,15 @@ std::size_t FileSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out
     position.Offset = static_cast<DWORD>(at & 0xFFFF'FFFF);
     position.OffsetHigh = static_cast<DWORD>(at >> 32);
     DWORD got = 0;
-    if (!ReadFile(handle_, out.data() + done, chunk, &got, &position) || got == 0) {
-      break;  // the file shrank or cannot be read: the caller sees a short read
+    if (!ReadFile(handle_, out.data() + done, chunk, &got, &position)) {
+      const int error = lastError();
+      if (error == ERROR_HANDLE_EOF) break;  // the file shrank
+      return Error{ErrorKind::kCannotRead, error};
     }
+    if (got == 0) break;
     done += got;
   }
   return done;
 }
 
-}  // namespace bmp
+}  // namespace fileio
