@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "cli/error_texts.hpp"
 #include "cli/picture_import.hpp"
 #include "cli/sheet.hpp"
 #include "import/bitmap.hpp"

@@ -38,7 +38,8 @@ QString overview() {
                 .arg(QLatin1String(command.summary));
   }
   text += QStringLiteral(
-      "\n'pct COMMAND --help' tells a command's arguments.\n"
+      "\n'pct COMMAND --help' tells a command's arguments. \"--\" ends the options, so an\n"
+      "argument after it may begin with \"-\": pct text FILE.pct 3 -- -3dB.\n"
       "Exit codes: 0 success, 1 bad input or a failed write, 2 a wrong command line.\n"
       "An output file is replaced only when it is complete, and never after bad input; a FIFO,\n"
       "a device or a hard-linked file is written into instead. An output may not be an input.\n"

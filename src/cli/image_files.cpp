@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "cli/command_line.hpp"
+#include "cli/error_texts.hpp"
 #include "cli/native_names.hpp"
 #include "file/file_access.hpp"
 
@@ -49,10 +50,10 @@ class QuietStandardError {
 
 }  // namespace
 
-std::optional<ImageKind> imageKindOf(const QString& path) {
+Result<ImageKind> imageKindOf(const QString& path) {
   if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) return ImageKind::kBmp;
   if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return ImageKind::kPng;
-  return std::nullopt;
+  return QStringLiteral("\"%1\" does not end in .bmp or .png").arg(path);
 }
 
 std::optional<QString> pictureSizeProblem(QSize size) {

@@ -14,8 +14,9 @@ namespace cli {
 
 enum class ImageKind { kBmp, kPng };
 
-// By the name's extension, case-insensitively: ".bmp" or ".png".
-std::optional<ImageKind> imageKindOf(const QString& path);
+// By the name's extension, case-insensitively: ".bmp" or ".png". Any other name is the
+// error, a usage error's text.
+Result<ImageKind> imageKindOf(const QString& path);
 
 // Room for a screenshot of an 8K screen. Qt's reader refuses less than that for some
 // formats without saying why, so pct raises its limit to what this many pixels take.

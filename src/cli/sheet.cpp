@@ -2,6 +2,7 @@
 
 #include "cli/bmp_sheet.hpp"
 #include "cli/command_line.hpp"
+#include "cli/error_texts.hpp"
 #include "cli/native_names.hpp"
 #include "file/file_access.hpp"
 
