@@ -30,6 +30,25 @@ std::optional<QString> fileFromCommandLine(const QStringList& arguments) {
   return files.constFirst();
 }
 
+void answerHelpOrVersion(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Editor of the 66 pictures of the 44 x 8 LED matrix, saved as one .pct image set file."));
+  parser.addPositionalArgument(QStringLiteral("FILE.pct"),
+                               QStringLiteral("An image set file to open once the window is up."),
+                               QStringLiteral("[FILE.pct]"));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  // Unknown options are passed over here too; the file is found as before.
+  parser.parse(arguments);
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZEDA_VERSION));
+  if (parser.isSet(version)) parser.showVersion();
+  // Qt lists its own options (-platform, -style, ...) only for --help-all.
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    parser.process(QStringList{arguments.value(0), QStringLiteral("--help-all")});
+  }
+}
+
 bool installQtTranslations(QCoreApplication& app) {
   auto* translator = new QTranslator(&app);
   if (!translator->load(QStringLiteral("qtbase_ru"),

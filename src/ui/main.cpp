@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[]) {
   ui::GuardedApplication app(argc, argv);
+  ui::answerHelpOrVersion(app.arguments());
   ui::installQtTranslations(app);  // without them Qt's dialogs stay English
   try {
     // The one editor state of the process.
