@@ -8,6 +8,7 @@
 
 #include "cli/error_texts.hpp"
 #include "cli/native_names.hpp"
+#include "cli/slot_pictures.hpp"
 #include "file/image_set_file.hpp"
 #include "model/slot_catalogue.hpp"
 
@@ -200,7 +201,8 @@ QString slotListText() {
   return text;
 }
 
-QString noSuchSlotText(const QString& given) {
+Result<model::SlotIndex> slotArgument(const QString& given) {
+  if (const std::optional<model::SlotIndex> slot = findSlot(given.toStdString())) return *slot;
   return QStringLiteral(
              "no slot \"%1\": give its number, 0 to 65, or its caption exactly as the "
              "editor lists it")

@@ -45,7 +45,8 @@ QString outputPath(const QCommandLineParser& parser, const QString& input);
 
 // "Slots:" and the 66 numbers and captions, for the help of commands that take a slot.
 QString slotListText();
-QString noSuchSlotText(const QString& given);
+// A slot by its number or exact caption; the error is the text for usageError().
+Result<model::SlotIndex> slotArgument(const QString& given);
 // The option's values as the editor's option box lists them, with their short names.
 QString displayModeHelp(const DisplayMode& mode);
 

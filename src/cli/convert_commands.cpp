@@ -163,8 +163,8 @@ int runSetSlot(const QStringList& arguments) {
   const QString picturePath = positional[2];
   const QString outPath = outputPath(parser, setPath);
 
-  const std::optional<model::SlotIndex> slot = findSlot(positional[1].toStdString());
-  if (!slot) return usageError(kSetSlot, noSuchSlotText(positional[1]));
+  const Result<model::SlotIndex> slot = slotArgument(positional[1]);
+  if (!slot) return usageError(kSetSlot, slot.error());
   const Result<ImageKind> kind = imageKindOf(picturePath);
   if (!kind) return usageError(kSetSlot, kind.error());
   const Result<PixelRule> rule = pixelRule(parser, threshold);

@@ -76,8 +76,9 @@ int runShow(const QStringList& arguments) {
 
   std::optional<model::SlotIndex> only;
   if (positional.size() > 1) {
-    only = findSlot(positional[1].toStdString());
-    if (!only) return usageError(kShow, noSuchSlotText(positional[1]));
+    const Result<model::SlotIndex> slot = slotArgument(positional[1]);
+    if (!slot) return usageError(kShow, slot.error());
+    only = *slot;
   }
   const Result<model::ImageSet> set = readImageSet(kShow, positional[0]);
   if (!set.ok()) return report(kShow, set.error(), kBadInput);

@@ -93,8 +93,8 @@ int runEdit(const QStringList& arguments) {
   const QString setPath = positional[0];
   const QString outPath = outputPath(parser, setPath);
 
-  const std::optional<model::SlotIndex> slot = findSlot(positional[1].toStdString());
-  if (!slot) return usageError(kEdit, noSuchSlotText(positional[1]));
+  const Result<model::SlotIndex> slot = slotArgument(positional[1]);
+  if (!slot) return usageError(kEdit, slot.error());
   const int operations = int{parser.isSet(shiftOption)} + int{parser.isSet(flipOption)} +
                          int{parser.isSet(invertOption)};
   if (operations != 1) {
@@ -191,8 +191,8 @@ int runText(const QStringList& arguments) {
   const QString setPath = positional[0];
   const QString outPath = outputPath(parser, setPath);
 
-  const std::optional<model::SlotIndex> slot = findSlot(positional[1].toStdString());
-  if (!slot) return usageError(kText, noSuchSlotText(positional[1]));
+  const Result<model::SlotIndex> slot = slotArgument(positional[1]);
+  if (!slot) return usageError(kText, slot.error());
   model::TextAlign align = model::TextAlign::kCentre;
   if (parser.isSet(alignOption)) {
     const auto chosen = named(parser.value(alignOption), kAlignments);
