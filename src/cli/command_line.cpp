@@ -35,8 +35,8 @@ QString commandHelp(const QCommandLineParser& parser, const QString& command) {
   if (text.startsWith(generic))
     text.replace(0, generic.size(), QStringLiteral("Usage: pct ") + command);
   return text + QStringLiteral(
-                    "\n\"--\" ends the options: every argument after it is positional, even one\n"
-                    "that begins with \"-\".\n");
+                    "\nEach option may be given once. \"--\" ends the options: every argument\n"
+                    "after it is positional, even one that begins with \"-\".\n");
 }
 
 // How the user would write the option: "--shift", "-o/--output".
