@@ -235,8 +235,9 @@ Result<std::optional<int>> displayModeValue(const QCommandLineParser& parser,
 QString aboutFile(const QString& path, const QString& message) {
   if (path.isEmpty()) return QStringLiteral("\"\" (an empty file name): ") + message;
   // Qt's "Existing file NAME is not writable" would name the file a second time.
+  const QString existing = QStringLiteral("Existing file ");
   QString text = message;
-  text.replace(QStringLiteral(" %1 ").arg(path), QStringLiteral(" "));
+  text.replace(existing + path + u' ', existing);
   return path + QStringLiteral(": ") + text;
 }
 

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <exception>
+#include <string_view>
 
 namespace ui {
 
@@ -28,6 +29,16 @@ std::optional<QString> fileFromCommandLine(const QStringList& arguments) {
   const QStringList files = parser.positionalArguments();
   if (files.isEmpty()) return std::nullopt;
   return files.constFirst();
+}
+
+bool asksForHelpOrVersion(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") return false;
+    for (const std::string_view option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+      if (argument == option) return true;
+  }
+  return false;
 }
 
 void answerHelpOrVersion(const QStringList& arguments) {

@@ -88,21 +88,28 @@ TEST(CommandLine, TheFileIsTheFirstArgumentThatIsNoOption) {
   }
 }
 
-// Answered on standard output with exit 0, and no window opened: the run ends by itself.
+// Answered on standard output with exit 0, and no window opened: the run ends by itself,
+// on the offscreen platform and without any display.
 TEST(CommandLine, HelpAndVersionPrintAndExit) {
   const struct {
     QStringList arguments;
     QStringList expected;
+    bool offscreen;
   } cases[] = {
-      {{"--help"}, {"[FILE.pct]", "-platform", "--version"}},
-      {{"-h", "set.pct"}, {"[FILE.pct]", "-platform"}},
-      {{"--version"}, {"ZEDAvozazu 1.0\n"}},
+      {{"--help"}, {"[FILE.pct]", "-platform", "--version"}, true},
+      {{"-h", "set.pct"}, {"[FILE.pct]", "-platform"}, true},
+      {{"--version"}, {"ZEDAvozazu 1.0\n"}, true},
+      {{"--help"}, {"[FILE.pct]", "-platform"}, false},
+      {{"set.pct", "-v"}, {"ZEDAvozazu 1.0\n"}, false},
   };
   for (const auto& k : cases) {
-    SCOPED_TRACE(k.arguments.join(u' ').toStdString());
+    SCOPED_TRACE(k.arguments.join(u' ').toStdString() + (k.offscreen ? " offscreen" : ""));
     QProcess editor;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      environment.remove(QString::fromLatin1(name));
+    if (k.offscreen)
+      environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     editor.setProcessEnvironment(environment);
     editor.start(QStringLiteral(ZEDA_EXE), k.arguments);
     const bool finished = editor.waitForFinished(10'000);
