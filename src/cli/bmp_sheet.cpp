@@ -1,5 +1,8 @@
 #include "cli/bmp_sheet.hpp"
 
+#include <QFile>
+
+#include "cli/error_texts.hpp"
 #include "cli/picture_import.hpp"
 #include "cli/sheet.hpp"
 #include "import/bitmap.hpp"

@@ -38,12 +38,16 @@ QString overview() {
                 .arg(QLatin1String(command.summary));
   }
   text += QStringLiteral(
-      "\n'pct COMMAND --help' tells a command's arguments.\n"
+      "\n'pct COMMAND --help' tells a command's arguments. Each option may be given once.\n"
+      "\"--\" ends the options, so an argument after it may begin with \"-\":\n"
+      "  pct text FILE.pct 3 -- -3dB\n"
       "Exit codes: 0 success, 1 bad input or a failed write, 2 a wrong command line.\n"
       "An output file is replaced only when it is complete, and never after bad input; a FIFO,\n"
       "a device or a hard-linked file is written into instead. An output may not be an input.\n"
       "A pixel lights when it is opaque enough (alpha at least half) and pure black, or with\n"
-      "--threshold N darker than N.\n");
+      "--threshold N darker than N.\n"
+      "Every command that reads a set warns, as info does, of a byte other than 0x00 and 0xFF;\n"
+      "the editor reads it as lit, and a command that writes the set writes it as 0xFF.\n");
   return text;
 }
 

@@ -14,10 +14,6 @@ const QString kExport = QStringLiteral("export");
 const QString kImport = QStringLiteral("import");
 const QString kSetSlot = QStringLiteral("set-slot");
 
-QString notAnImageNameText(const QString& path) {
-  return QStringLiteral("\"%1\" does not end in .bmp or .png").arg(path);
-}
-
 const QString kPixelRuleHelp = QStringLiteral(
     "A pixel lights its LED when it is opaque enough (alpha at least half) and pure black\n"
     "(red, green and blue 0), or with --threshold N when its luminance is below N.");
@@ -32,25 +28,16 @@ QCommandLineOption thresholdOption() {
       QStringLiteral("N"));
 }
 
-// The rule the options ask for; a wrong --threshold is reported and ends the command.
-Proceed readPixelRule(const QCommandLineParser& parser, const QCommandLineOption& option,
-                      const QString& command, PixelRule& rule) {
-  if (!parser.isSet(option)) return model::Done{};
-  bool number = false;
-  const int threshold = parser.value(option).toInt(&number);
-  if (!number || threshold < 0 || threshold > kMaxThreshold) {
-    return usageError(command,
-                      QStringLiteral("--threshold \"%1\" is not a whole number from 0 to %2")
-                          .arg(parser.value(option))
-                          .arg(kMaxThreshold));
-  }
-  rule.threshold = threshold;
-  return model::Done{};
+// The rule the options ask for; the error is a usage error's text.
+Result<PixelRule> pixelRule(const QCommandLineParser& parser, const QCommandLineOption& option) {
+  const Result<std::optional<int>> threshold = intOptionValue(parser, option, 0, kMaxThreshold);
+  if (!threshold) return threshold.error();
+  return PixelRule{*threshold};
 }
 
 void warnAboutDarkPixels(const QString& command, const QString& path, const PixelTally& tally) {
   if (const std::optional<QString> text = darkPixelsWarning(tally)) {
-    warn(command, path + QStringLiteral(": ") + *text);
+    warn(command, aboutFile(path, *text));
   }
 }
 
@@ -65,18 +52,20 @@ int runExport(const QStringList& arguments) {
   parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
   parser.addPositionalArgument(QStringLiteral("SHEET"),
                                QStringLiteral("The sheet to write: .bmp or .png."));
-  if (const Proceed go = parseArguments(parser, kExport, arguments, 2); !go) return go.error();
+  const Result<Parsed> parsed = parseArguments(parser, kExport, arguments, {}, 2);
+  if (!parsed) return usageError(kExport, parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QString setPath = parser.positionalArguments()[0];
   const QString sheetPath = parser.positionalArguments()[1];
 
-  const std::optional<ImageKind> kind = imageKindOf(sheetPath);
-  if (!kind) return usageError(kExport, notAnImageNameText(sheetPath));
-  if (const Proceed go = refuseOutputOverInput(kExport, sheetPath, {setPath}); !go)
-    return go.error();
-  const Result<model::ImageSet> set = readImageSet(setPath);
+  const Result<ImageKind> kind = imageKindOf(sheetPath);
+  if (!kind) return usageError(kExport, kind.error());
+  if (const Status apart = refuseOutputOverInput(sheetPath, {setPath}); !apart)
+    return usageError(kExport, apart.error());
+  const Result<model::ImageSet> set = readImageSet(kExport, setPath);
   if (!set.ok()) return report(kExport, set.error(), kBadInput);
   if (const Status saved = saveImage(sheetPath, sheetImage(*set), *kind, kSheetNoun); !saved) {
-    return report(kExport, sheetPath + QStringLiteral(": ") + saved.error(), kBadInput);
+    return report(kExport, aboutFile(sheetPath, saved.error()), kBadInput);
   }
   return kSuccess;
 }
@@ -99,22 +88,24 @@ int runImport(const QStringList& arguments) {
       QStringLiteral("base"), QStringLiteral("Take the display options from this set file."),
       QStringLiteral("FILE.pct"));
   const QCommandLineOption threshold = thresholdOption();
-  parser.addOptions({rateOption, idleOption, baseOption, threshold});
-  if (const Proceed go = parseArguments(parser, kImport, arguments, 2); !go) return go.error();
+  const Result<Parsed> parsed = parseArguments(parser, kImport, arguments,
+                                               {rateOption, idleOption, baseOption, threshold}, 2);
+  if (!parsed) return usageError(kImport, parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QString sheetPath = parser.positionalArguments()[0];
   const QString outPath = parser.positionalArguments()[1];
 
-  const std::optional<ImageKind> kind = imageKindOf(sheetPath);
-  if (!kind) return usageError(kImport, notAnImageNameText(sheetPath));
-  PixelRule rule;
-  if (const Proceed go = readPixelRule(parser, threshold, kImport, rule); !go) return go.error();
-  if (rule.threshold && *kind == ImageKind::kBmp) {
+  const Result<ImageKind> kind = imageKindOf(sheetPath);
+  if (!kind) return usageError(kImport, kind.error());
+  const Result<PixelRule> rule = pixelRule(parser, threshold);
+  if (!rule) return usageError(kImport, rule.error());
+  if (rule->threshold && *kind == ImageKind::kBmp) {
     return usageError(kImport, QStringLiteral("--threshold applies to PNG sheets; a BMP sheet is "
                                               "read with the editor's rule, pure black only"));
   }
   // The set may replace its --base: that is how a sheet's edits keep a set's options.
-  if (const Proceed go = refuseOutputOverInput(kImport, outPath, {sheetPath}); !go)
-    return go.error();
+  if (const Status apart = refuseOutputOverInput(outPath, {sheetPath}); !apart)
+    return usageError(kImport, apart.error());
   // Options given by name win over the base file's.
   std::array<std::optional<int>, 2> modes;
   const std::array<const DisplayMode*, 2> modeFor = {&kRateDisplayMode, &kIdleDisplayMode};
@@ -127,7 +118,7 @@ int runImport(const QStringList& arguments) {
 
   model::ImageSet set{};
   if (parser.isSet(baseOption)) {
-    const Result<model::ImageSet> base = readImageSet(parser.value(baseOption));
+    const Result<model::ImageSet> base = readImageSet(kImport, parser.value(baseOption));
     if (!base.ok()) return report(kImport, base.error(), kBadInput);
     for (const DisplayMode* mode : modeFor) set[mode->offset] = (*base)[mode->offset];
   }
@@ -136,9 +127,8 @@ int runImport(const QStringList& arguments) {
   }
 
   PixelTally tally;
-  const Result<SlotGrids> grids = readSheet(sheetPath, *kind, rule, tally);
-  if (!grids.ok())
-    return report(kImport, sheetPath + QStringLiteral(": ") + grids.error(), kBadInput);
+  const Result<SlotGrids> grids = readSheet(sheetPath, *kind, *rule, tally);
+  if (!grids.ok()) return report(kImport, aboutFile(sheetPath, grids.error()), kBadInput);
   warnAboutDarkPixels(kImport, sheetPath, tally);
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     model::storeSlotGrid(set, slot, (*grids)[slot]);
@@ -163,34 +153,31 @@ int runSetSlot(const QStringList& arguments) {
                                QStringLiteral("The slot's number or exact caption."));
   parser.addPositionalArgument(QStringLiteral("PICTURE"),
                                QStringLiteral("The picture: .bmp or .png."));
-  const QCommandLineOption outputOption(
-      {QStringLiteral("o"), QStringLiteral("output")},
-      QStringLiteral("Write the result here instead of replacing FILE.pct."),
-      QStringLiteral("OUT.pct"));
   const QCommandLineOption threshold = thresholdOption();
-  parser.addOptions({outputOption, threshold});
-  if (const Proceed go = parseArguments(parser, kSetSlot, arguments, 3); !go) return go.error();
+  const Result<Parsed> parsed =
+      parseArguments(parser, kSetSlot, arguments, {outputOption(), threshold}, 3);
+  if (!parsed) return usageError(kSetSlot, parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QStringList positional = parser.positionalArguments();
   const QString setPath = positional[0];
   const QString picturePath = positional[2];
-  const QString outPath = parser.isSet(outputOption) ? parser.value(outputOption) : setPath;
+  const QString outPath = outputPath(parser, setPath);
 
-  const std::optional<model::SlotIndex> slot = findSlot(positional[1].toStdString());
-  if (!slot) return usageError(kSetSlot, noSuchSlotText(positional[1]));
-  const std::optional<ImageKind> kind = imageKindOf(picturePath);
-  if (!kind) return usageError(kSetSlot, notAnImageNameText(picturePath));
-  PixelRule rule;
-  if (const Proceed go = readPixelRule(parser, threshold, kSetSlot, rule); !go) return go.error();
+  const Result<model::SlotIndex> slot = slotArgument(positional[1]);
+  if (!slot) return usageError(kSetSlot, slot.error());
+  const Result<ImageKind> kind = imageKindOf(picturePath);
+  if (!kind) return usageError(kSetSlot, kind.error());
+  const Result<PixelRule> rule = pixelRule(parser, threshold);
+  if (!rule) return usageError(kSetSlot, rule.error());
   // The set file is meant to be replaced; the picture is not.
-  if (const Proceed go = refuseOutputOverInput(kSetSlot, outPath, {picturePath}); !go)
-    return go.error();
+  if (const Status apart = refuseOutputOverInput(outPath, {picturePath}); !apart)
+    return usageError(kSetSlot, apart.error());
 
-  Result<model::ImageSet> set = readImageSet(setPath);
+  Result<model::ImageSet> set = readImageSet(kSetSlot, setPath);
   if (!set.ok()) return report(kSetSlot, set.error(), kBadInput);
   PixelTally tally;
-  const Result<model::LedGrid> grid = importPicture(picturePath, *kind, rule, tally);
-  if (!grid.ok())
-    return report(kSetSlot, picturePath + QStringLiteral(": ") + grid.error(), kBadInput);
+  const Result<model::LedGrid> grid = importPicture(picturePath, *kind, *rule, tally);
+  if (!grid.ok()) return report(kSetSlot, aboutFile(picturePath, grid.error()), kBadInput);
   warnAboutDarkPixels(kSetSlot, picturePath, tally);
   model::storeSlotGrid(*set, *slot, *grid);
   if (const Status written = writeImageSet(outPath, *set); !written) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "cli/command_line.hpp"
+#include "cli/error_texts.hpp"
 #include "cli/native_names.hpp"
 #include "file/file_access.hpp"
 
@@ -49,15 +50,15 @@ class QuietStandardError {
 
 }  // namespace
 
-std::optional<ImageKind> imageKindOf(const QString& path) {
+Result<ImageKind> imageKindOf(const QString& path) {
   if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) return ImageKind::kBmp;
   if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return ImageKind::kPng;
-  return std::nullopt;
+  return QStringLiteral("\"%1\" does not end in .bmp or .png").arg(path);
 }
 
-std::optional<QString> pictureSizeProblem(QSize size) {
+Status checkPictureSize(QSize size) {
   if (static_cast<long long>(size.width()) * size.height() <= kMaxPicturePixels) {
-    return std::nullopt;
+    return model::Done{};
   }
   return QStringLiteral(
              "%1 x %2 pixels is larger than the %3 pixels pct reads; only the "
@@ -82,7 +83,7 @@ Result<QImage> readPng(const QString& path, const QString& what, const SizeCheck
     QuietStandardError quiet;
     const QSize size = reader.size();  // from the header alone
     if (size.isValid()) {
-      if (std::optional<QString> problem = check(size)) return *std::move(problem);
+      if (const Status usable = check(size); !usable) return usable.error();
       image = reader.read();
     }
   }

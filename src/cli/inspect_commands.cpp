@@ -2,7 +2,6 @@
 #include "cli/command_line.hpp"
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
-#include "cli/native_names.hpp"
 #include "cli/slot_pictures.hpp"
 #include "cli/terminal_drawing.hpp"
 
@@ -12,9 +11,6 @@ namespace {
 const QString kInfo = QStringLiteral("info");
 const QString kShow = QStringLiteral("show");
 
-// A damaged file can hold thousands; the first few say enough.
-constexpr int kMaxByteWarnings = 10;
-
 QString optionLine(const DisplayMode& mode, const model::ImageSet& set) {
   const int entry = set[mode.offset];
   return QStringLiteral("%1  %2 %3  %4\n")
@@ -22,41 +18,6 @@ QString optionLine(const DisplayMode& mode, const model::ImageSet& set) {
       .arg(entry)
       .arg(QLatin1String(mode.shortNames[entry]), -5)
       .arg(QString::fromUtf8(mode.entries[entry]));
-}
-
-QString whereInSet(qsizetype offset) {
-  if (offset == static_cast<qsizetype>(model::kRateDisplayModeOffset)) return kRateDisplayMode.name;
-  if (offset == static_cast<qsizetype>(model::kIdleDisplayModeOffset)) return kIdleDisplayMode.name;
-  return QStringLiteral("slot %1").arg(offset / static_cast<qsizetype>(model::kSlotImageSize));
-}
-
-// The editor reads any non-zero byte as set; a file it wrote holds only 0x00 and 0xFF.
-void warnAboutOddBytes(const QString& path) {
-  const auto opened = pctfile::openRegularFile(nativeName(path));
-  if (!opened) {
-    warn(kInfo, QStringLiteral("%1: could not read it again to check its bytes: %2")
-                    .arg(path, fileErrorText(opened.error(), kImageSetNoun)));
-    return;
-  }
-  const QByteArray bytes = (*opened)->read(static_cast<qint64>(model::kImageSetSize));
-  int odd = 0;
-  for (qsizetype offset = 0; offset < bytes.size(); ++offset) {
-    const auto value = static_cast<std::uint8_t>(bytes[offset]);
-    if (value == 0x00 || value == 0xFF) continue;
-    if (++odd <= kMaxByteWarnings) {
-      warn(kInfo, QStringLiteral("%1: byte 0x%2 at offset %3 (%4) is neither 0x00 nor 0xFF; "
-                                 "the editor reads it as set")
-                      .arg(path)
-                      .arg(value, 2, 16, QLatin1Char('0'))
-                      .arg(offset)
-                      .arg(whereInSet(offset)));
-    }
-  }
-  if (odd > kMaxByteWarnings) {
-    warn(kInfo, QStringLiteral("%1: %2 more bytes are neither 0x00 nor 0xFF")
-                    .arg(path)
-                    .arg(odd - kMaxByteWarnings));
-  }
 }
 
 QString slotHeading(model::SlotIndex slot) {
@@ -74,10 +35,12 @@ int runInfo(const QStringList& arguments) {
       "two display options and, for each slot, its number, its lit LEDs and its caption.\n"
       "A byte other than 0x00 or 0xFF is reported as a warning with its offset."));
   parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  if (const Proceed go = parseArguments(parser, kInfo, arguments, 1); !go) return go.error();
+  const Result<Parsed> parsed = parseArguments(parser, kInfo, arguments, {}, 1);
+  if (!parsed) return usageError(kInfo, parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QString path = parser.positionalArguments()[0];
 
-  const Result<model::ImageSet> set = readImageSet(path);
+  const Result<model::ImageSet> set = readImageSet(kInfo, path);
   if (!set.ok()) return report(kInfo, set.error(), kBadInput);
 
   QString text = optionLine(kRateDisplayMode, *set) + optionLine(kIdleDisplayMode, *set);
@@ -90,7 +53,6 @@ int runInfo(const QStringList& arguments) {
                 .arg(QString::fromStdString(captions[slot]));
   }
   printOut(text);
-  warnAboutOddBytes(path);
   return kSuccess;
 }
 
@@ -107,15 +69,18 @@ int runShow(const QStringList& arguments) {
       QStringLiteral("SLOT"),
       QStringLiteral("A slot's number or exact caption; all when left out."),
       QStringLiteral("[SLOT]"));
-  if (const Proceed go = parseArguments(parser, kShow, arguments, 1, 1); !go) return go.error();
+  const Result<Parsed> parsed = parseArguments(parser, kShow, arguments, {}, 1, 1);
+  if (!parsed) return usageError(kShow, parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QStringList positional = parser.positionalArguments();
 
   std::optional<model::SlotIndex> only;
   if (positional.size() > 1) {
-    only = findSlot(positional[1].toStdString());
-    if (!only) return usageError(kShow, noSuchSlotText(positional[1]));
+    const Result<model::SlotIndex> slot = slotArgument(positional[1]);
+    if (!slot) return usageError(kShow, slot.error());
+    only = *slot;
   }
-  const Result<model::ImageSet> set = readImageSet(positional[0]);
+  const Result<model::ImageSet> set = readImageSet(kShow, positional[0]);
   if (!set.ok()) return report(kShow, set.error(), kBadInput);
 
   QString text;

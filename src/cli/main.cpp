@@ -1,6 +1,7 @@
 // pct: the command-line companion of the editor. Everything is in the cli library.
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "cli/commands.hpp"
@@ -27,6 +28,9 @@ QStringList arguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Beyond a file-size limit (ulimit -f) a write then fails with EFBIG and is reported like
+  // a full disk, instead of the signal killing pct without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   qInstallMessageHandler(keepQtQuiet);
   if (cli::needsGuiApplication(argc, argv)) {
     // The picture goes to a file, never to a screen: no display is needed or wanted.

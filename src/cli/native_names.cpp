@@ -1,5 +1,9 @@
 #include "cli/native_names.hpp"
 
+#include <string_view>
+
+#include "model/utf8.hpp"
+
 namespace cli {
 namespace {
 
@@ -7,46 +11,20 @@ constexpr char16_t kEscapeBase = 0xDC00;
 
 bool isEscapedByte(QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; }
 
-// The length of the valid UTF-8 sequence that starts at `at`, or 0.
-qsizetype sequenceLength(const QByteArray& bytes, qsizetype at) {
-  const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) return 1;
-  qsizetype length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (at + length > bytes.size()) return 0;
-  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-  for (qsizetype i = 2; i < length; ++i) {
-    if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
-  }
-  return length;
-}
-
 }  // namespace
 
 QString decodeArgument(const QByteArray& bytes) {
   QString text;
   for (qsizetype at = 0; at < bytes.size();) {
-    const qsizetype length = sequenceLength(bytes, at);
-    if (length == 0) {
+    const model::Utf8Character c = model::decodeUtf8Character(
+        std::string_view(bytes.constData() + at, static_cast<std::size_t>(bytes.size() - at)));
+    if (!c.valid) {
+      // Byte by byte: the next one may start a valid character.
       text += QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[at])));
       ++at;
     } else {
-      text += QString::fromUtf8(bytes.constData() + at, length);
-      at += length;
+      text += QString::fromUcs4(&c.value, 1);
+      at += static_cast<qsizetype>(c.length);
     }
   }
   return text;

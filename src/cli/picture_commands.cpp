@@ -5,11 +5,12 @@
 #include "cli/command_line.hpp"
 #include "cli/commands.hpp"
 #include "cli/contact_sheet.hpp"
+#include "cli/font_panels.hpp"
 #include "cli/image_files.hpp"
+#include "cli/native_names.hpp"
 #include "cli/slot_pictures.hpp"
 #include "model/default_set.hpp"
 #include "model/picture_transforms.hpp"
-#include "model/pixel_font.hpp"
 #include "model/text_picture.hpp"
 
 namespace cli {
@@ -22,12 +23,6 @@ const QString kFont = QStringLiteral("font");
 
 // A shift of the whole picture a full turn or more gains nothing, but costs nothing either.
 constexpr int kMaxShiftTimes = 1000;
-
-QCommandLineOption outputOption() {
-  return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                            QStringLiteral("Write the result here instead of replacing FILE.pct."),
-                            QStringLiteral("OUT.pct"));
-}
 
 // "left" / "right" / ... for a list of named values; nothing for anything else.
 template <typename T, std::size_t N>
@@ -55,7 +50,7 @@ constexpr std::pair<const char*, model::TextAlign> kAlignments[] = {
 // Reads the set, changes one slot's picture, writes the result.
 int changeSlot(const QString& command, const QString& setPath, const QString& outPath,
                model::SlotIndex slot, const std::function<model::LedGrid(model::LedGrid)>& change) {
-  Result<model::ImageSet> set = readImageSet(setPath);
+  Result<model::ImageSet> set = readImageSet(command, setPath);
   if (!set) return report(command, set.error(), kBadInput);
   model::storeSlotGrid(*set, slot, change(model::slotGrid(*set, slot)));
   if (const Status written = writeImageSet(outPath, *set); !written) {
@@ -89,15 +84,17 @@ int runEdit(const QStringList& arguments) {
       QStringLiteral("AXIS"));
   const QCommandLineOption invertOption(QStringLiteral("invert"),
                                         QStringLiteral("Light the dark LEDs and darken the lit."));
-  const QCommandLineOption outOption = outputOption();
-  parser.addOptions({shiftOption, timesOption, flipOption, invertOption, outOption});
-  if (const Proceed go = parseArguments(parser, kEdit, arguments, 2); !go) return go.error();
+  const Result<Parsed> parsed =
+      parseArguments(parser, kEdit, arguments,
+                     {shiftOption, timesOption, flipOption, invertOption, outputOption()}, 2);
+  if (!parsed) return usageError(kEdit, parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QStringList positional = parser.positionalArguments();
   const QString setPath = positional[0];
-  const QString outPath = parser.isSet(outOption) ? parser.value(outOption) : setPath;
+  const QString outPath = outputPath(parser, setPath);
 
-  const std::optional<model::SlotIndex> slot = findSlot(positional[1].toStdString());
-  if (!slot) return usageError(kEdit, noSuchSlotText(positional[1]));
+  const Result<model::SlotIndex> slot = slotArgument(positional[1]);
+  if (!slot) return usageError(kEdit, slot.error());
   const int operations = int{parser.isSet(shiftOption)} + int{parser.isSet(flipOption)} +
                          int{parser.isSet(invertOption)};
   if (operations != 1) {
@@ -114,17 +111,9 @@ int runEdit(const QStringList& arguments) {
       return usageError(kEdit, QStringLiteral("--shift \"%1\" is not left, right, up or down")
                                    .arg(parser.value(shiftOption)));
     }
-    int times = 1;
-    if (parser.isSet(timesOption)) {
-      bool number = false;
-      times = parser.value(timesOption).toInt(&number);
-      if (!number || times < 1 || times > kMaxShiftTimes) {
-        return usageError(kEdit, QStringLiteral("--times \"%1\" is not a whole number from 1 to %2")
-                                     .arg(parser.value(timesOption))
-                                     .arg(kMaxShiftTimes));
-      }
-    }
-    change = [direction = *direction, times](model::LedGrid grid) {
+    const Result<std::optional<int>> times = intOptionValue(parser, timesOption, 1, kMaxShiftTimes);
+    if (!times) return usageError(kEdit, times.error());
+    change = [direction = *direction, times = times->value_or(1)](model::LedGrid grid) {
       for (int i = 0; i < times; ++i) grid = model::shifted(grid, direction);
       return grid;
     };
@@ -156,8 +145,10 @@ int runNew(const QStringList& arguments) {
   const QCommandLineOption idleOption = displayModeOption(kIdleDisplayMode);
   const QCommandLineOption emptyOption(QStringLiteral("empty"),
                                        QStringLiteral("All 66 pictures dark."));
-  parser.addOptions({rateOption, idleOption, emptyOption});
-  if (const Proceed go = parseArguments(parser, kNew, arguments, 1); !go) return go.error();
+  const Result<Parsed> parsed =
+      parseArguments(parser, kNew, arguments, {rateOption, idleOption, emptyOption}, 1);
+  if (!parsed) return usageError(kNew, parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
 
   model::ImageSet set{};
   for (const auto& [option, mode] :
@@ -177,8 +168,11 @@ int runText(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("Replaces one slot's picture with a line of text in the editor's pixel font\n"
-                     "(printable ASCII, Russian letters and °; anything else shows as a box).\n"
-                     "A text wider than the matrix's 44 columns is an error unless --clip.\n\n") +
+                     "(printable ASCII, Russian letters and °; any other character, and any byte\n"
+                     "that is not UTF-8, shows as a box).\n"
+                     "A text wider than the matrix's 44 columns is an error unless --clip.\n"
+                     "A text that begins with \"-\" goes after \"--\", which ends the options:\n"
+                     "  pct text FILE.pct 3 -- -3dB\n\n") +
       slotListText());
   parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
   parser.addPositionalArgument(QStringLiteral("SLOT"),
@@ -189,15 +183,16 @@ int runText(const QStringList& arguments) {
       QStringLiteral("WHERE"));
   const QCommandLineOption clipOption(
       QStringLiteral("clip"), QStringLiteral("Cut a text that is too wide at the matrix's edges."));
-  const QCommandLineOption outOption = outputOption();
-  parser.addOptions({alignOption, clipOption, outOption});
-  if (const Proceed go = parseArguments(parser, kText, arguments, 3); !go) return go.error();
+  const Result<Parsed> parsed =
+      parseArguments(parser, kText, arguments, {alignOption, clipOption, outputOption()}, 3);
+  if (!parsed) return usageError(kText, parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QStringList positional = parser.positionalArguments();
   const QString setPath = positional[0];
-  const QString outPath = parser.isSet(outOption) ? parser.value(outOption) : setPath;
+  const QString outPath = outputPath(parser, setPath);
 
-  const std::optional<model::SlotIndex> slot = findSlot(positional[1].toStdString());
-  if (!slot) return usageError(kText, noSuchSlotText(positional[1]));
+  const Result<model::SlotIndex> slot = slotArgument(positional[1]);
+  if (!slot) return usageError(kText, slot.error());
   model::TextAlign align = model::TextAlign::kCentre;
   if (parser.isSet(alignOption)) {
     const auto chosen = named(parser.value(alignOption), kAlignments);
@@ -207,15 +202,17 @@ int runText(const QStringList& arguments) {
     }
     align = *chosen;
   }
-  const std::string text = positional[2].toStdString();
+  // The argument's own bytes: one that is not UTF-8 draws the box, as a missing glyph does.
+  const QByteArray text = nativeName(positional[2]);
+  const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
   model::LedGrid picture{};
-  const int overflow = model::drawText(picture, text, align);
+  const int overflow = model::drawText(picture, bytes, align);
   if (overflow > 0 && !parser.isSet(clipOption)) {
     return report(kText,
                   QStringLiteral("\"%1\" is %2 columns wide, %3 more than the matrix's %4; shorten "
                                  "it or give --clip")
                       .arg(positional[2])
-                      .arg(model::textWidth(text))
+                      .arg(model::textWidth(bytes))
                       .arg(overflow)
                       .arg(model::kColumns),
                   kBadInput);
@@ -229,48 +226,16 @@ int runFont(const QStringList& arguments) {
       "Draws every character of the editor's pixel font on LED panels, as the window shows\n"
       "them, into one picture: a PNG, or a BMP by the extension."));
   parser.addPositionalArgument(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
-  if (const Proceed go = parseArguments(parser, kFont, arguments, 1); !go) return go.error();
+  const Result<Parsed> parsed = parseArguments(parser, kFont, arguments, {}, 1);
+  if (!parsed) return usageError(kFont, parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QString outPath = parser.positionalArguments()[0];
-  const std::optional<ImageKind> kind = imageKindOf(outPath);
-  if (!kind) {
-    return usageError(kFont, QStringLiteral("\"%1\" does not end in .png or .bmp").arg(outPath));
-  }
-
-  // As many characters a panel as fit with a space between them.
-  std::vector<CaptionedPanel> panels;
-  std::u32string line;
-  const auto flush = [&] {
-    if (line.empty()) return;
-    const QString caption = QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()));
-    std::u32string spaced;
-    for (char32_t c : line) (spaced += c) += U' ';
-    spaced.pop_back();
-    const QByteArray utf8 =
-        QString::fromUcs4(spaced.data(), static_cast<qsizetype>(spaced.size())).toUtf8();
-    model::LedGrid grid{};
-    model::drawText(grid, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                    model::TextAlign::kCentre);
-    panels.push_back({grid, caption});
-    line.clear();
-  };
-  for (char32_t c : model::fontCodePoints()) {
-    if (c == U' ') continue;
-    std::u32string candidate = line;
-    if (!candidate.empty()) candidate += U' ';
-    candidate += c;
-    const QByteArray utf8 =
-        QString::fromUcs4(candidate.data(), static_cast<qsizetype>(candidate.size())).toUtf8();
-    if (model::textWidth(std::string_view(
-            utf8.constData(), static_cast<std::size_t>(utf8.size()))) > model::kColumns) {
-      flush();
-    }
-    line += c;
-  }
-  flush();
+  const Result<ImageKind> kind = imageKindOf(outPath);
+  if (!kind) return usageError(kFont, kind.error());
   if (const Status saved =
-          saveImage(outPath, renderPanels(panels, kDefaultScalePercent), *kind, kPictureNoun);
+          saveImage(outPath, renderPanels(fontPanels(), kDefaultScalePercent), *kind, kPictureNoun);
       !saved) {
-    return report(kFont, outPath + QStringLiteral(": ") + saved.error(), kBadInput);
+    return report(kFont, aboutFile(outPath, saved.error()), kBadInput);
   }
   return kSuccess;
 }

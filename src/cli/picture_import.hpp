@@ -14,8 +14,4 @@ namespace cli {
 Result<model::LedGrid> importPicture(const QString& path, ImageKind kind, const PixelRule& rule,
                                      PixelTally& tally);
 
-// What pct says of a BMP the decoder refused; `what` names the file in it.
-QString bitmapErrorText(const bmp::LoadError& error,
-                        const QString& what = QStringLiteral("the file"));
-
 }  // namespace cli

@@ -25,34 +25,25 @@ int runRender(const QStringList& arguments) {
           .arg(kMaxScalePercent)
           .arg(kDefaultScalePercent),
       QStringLiteral("N"));
-  parser.addOption(scaleOption);
-  if (const Proceed go = parseArguments(parser, command, arguments, 2); !go) return go.error();
+  const Result<Parsed> parsed = parseArguments(parser, command, arguments, {scaleOption}, 2);
+  if (!parsed) return usageError(command, parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QString setPath = parser.positionalArguments()[0];
   const QString outPath = parser.positionalArguments()[1];
 
-  int scale = kDefaultScalePercent;
-  if (parser.isSet(scaleOption)) {
-    bool number = false;
-    scale = parser.value(scaleOption).toInt(&number);
-    if (!number || scale < kMinScalePercent || scale > kMaxScalePercent) {
-      return usageError(command,
-                        QStringLiteral("--scale \"%1\" is not a whole number from %2 to %3")
-                            .arg(parser.value(scaleOption))
-                            .arg(kMinScalePercent)
-                            .arg(kMaxScalePercent));
-    }
-  }
-  const std::optional<ImageKind> kind = imageKindOf(outPath);
-  if (!kind)
-    return usageError(command, QStringLiteral("\"%1\" does not end in .png or .bmp").arg(outPath));
+  const Result<std::optional<int>> scale =
+      intOptionValue(parser, scaleOption, kMinScalePercent, kMaxScalePercent);
+  if (!scale) return usageError(command, scale.error());
+  const Result<ImageKind> kind = imageKindOf(outPath);
+  if (!kind) return usageError(command, kind.error());
+  if (const Status apart = refuseOutputOverInput(outPath, {setPath}); !apart)
+    return usageError(command, apart.error());
 
-  if (const Proceed go = refuseOutputOverInput(command, outPath, {setPath}); !go) return go.error();
-
-  const Result<model::ImageSet> set = readImageSet(setPath);
+  const Result<model::ImageSet> set = readImageSet(command, setPath);
   if (!set.ok()) return report(command, set.error(), kBadInput);
-  if (const Status saved = saveImage(outPath, renderContactSheet(*set, scale), *kind, kPictureNoun);
-      !saved) {
-    return report(command, outPath + QStringLiteral(": ") + saved.error(), kBadInput);
+  const QImage picture = renderContactSheet(*set, scale->value_or(kDefaultScalePercent));
+  if (const Status saved = saveImage(outPath, picture, *kind, kPictureNoun); !saved) {
+    return report(command, aboutFile(outPath, saved.error()), kBadInput);
   }
   return kSuccess;
 }

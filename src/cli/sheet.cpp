@@ -2,6 +2,7 @@
 
 #include "cli/bmp_sheet.hpp"
 #include "cli/command_line.hpp"
+#include "cli/error_texts.hpp"
 #include "cli/native_names.hpp"
 #include "file/file_access.hpp"
 
@@ -9,8 +10,8 @@ namespace cli {
 namespace {
 
 Result<SlotGrids> readPngSheet(const QString& path, const PixelRule& rule, PixelTally& tally) {
-  Result<QImage> image = readPng(path, kSheetNoun, [](QSize size) -> std::optional<QString> {
-    if (size == kSheetSize) return std::nullopt;
+  Result<QImage> image = readPng(path, kSheetNoun, [](QSize size) -> Status {
+    if (size == kSheetSize) return model::Done{};
     return wrongSheetSizeText(size.width(), size.height());
   });
   if (!image.ok()) return image.error();

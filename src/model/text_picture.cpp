@@ -3,13 +3,6 @@
 namespace model {
 namespace {
 
-constexpr char32_t kReplacementCharacter = U'\uFFFD';
-
-constexpr bool isContinuation(unsigned char byte, unsigned char low = 0x80,
-                              unsigned char high = 0xBF) {
-  return byte >= low && byte <= high;
-}
-
 int widthOf(std::u32string_view text) {
   int width = 0;
   for (char32_t c : text) width += glyphFor(c).width;
@@ -17,50 +10,6 @@ int widthOf(std::u32string_view text) {
 }
 
 }  // namespace
-
-std::u32string decodeUtf8(std::string_view utf8) {
-  std::u32string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      out.push_back(lead);
-      ++i;
-      continue;
-    }
-    // The length of the sequence, its lead bits and the range its second byte must fall
-    // in; the narrower ranges rule out overlong forms, surrogates and values beyond U+10FFFF.
-    int length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      out.push_back(kReplacementCharacter);
-      ++i;
-      continue;
-    }
-    char32_t value = lead & (0x7F >> length);
-    std::size_t next = i + 1;
-    for (int k = 1; k < length; ++k, ++next) {
-      if (next >= utf8.size()) break;
-      const auto byte = static_cast<unsigned char>(utf8[next]);
-      if (k == 1 ? !isContinuation(byte, low, high) : !isContinuation(byte)) break;
-      value = value << 6 | (byte & 0x3F);
-    }
-    // A sequence cut short is one replacement; the byte that cut it starts afresh.
-    out.push_back(next - i == static_cast<std::size_t>(length) ? value : kReplacementCharacter);
-    i = next;
-  }
-  return out;
-}
 
 int textWidth(std::string_view utf8) { return widthOf(decodeUtf8(utf8)); }
 

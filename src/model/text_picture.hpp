@@ -5,6 +5,7 @@
 
 #include "model/image_set.hpp"
 #include "model/pixel_font.hpp"
+#include "model/utf8.hpp"
 
 // One line of text in the pixel font, drawn onto an LED grid.
 namespace model {
@@ -13,11 +14,6 @@ enum class TextAlign { kLeft, kCentre, kRight };
 
 // The line takes the 7 rows from here down to the bottom row (1 to 7); row 0 stays dark.
 inline constexpr int kTextTopRow = kRows - kGlyphHeight;
-
-// The code points of UTF-8 text. Each malformed part (a stray or missing continuation
-// byte, an overlong form, a surrogate, anything beyond U+10FFFF) becomes one U+FFFD per
-// maximal invalid subsequence, as Unicode recommends; nothing is read past the end.
-std::u32string decodeUtf8(std::string_view utf8);
 
 // Columns a line takes: its glyphs' widths plus one dark column between neighbours.
 // Characters the font lacks, and malformed UTF-8, count as the replacement box.

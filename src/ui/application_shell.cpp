@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <exception>
+#include <string_view>
 
 namespace ui {
 
@@ -28,6 +29,35 @@ std::optional<QString> fileFromCommandLine(const QStringList& arguments) {
   const QStringList files = parser.positionalArguments();
   if (files.isEmpty()) return std::nullopt;
   return files.constFirst();
+}
+
+bool asksForHelpOrVersion(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") return false;
+    for (const std::string_view option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+      if (argument == option) return true;
+  }
+  return false;
+}
+
+void answerHelpOrVersion(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Editor of the 66 pictures of the 44 x 8 LED matrix, saved as one .pct image set file."));
+  parser.addPositionalArgument(QStringLiteral("FILE.pct"),
+                               QStringLiteral("An image set file to open once the window is up."),
+                               QStringLiteral("[FILE.pct]"));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  // Unknown options are passed over here too; the file is found as before.
+  parser.parse(arguments);
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZEDA_VERSION));
+  if (parser.isSet(version)) parser.showVersion();
+  // Qt lists its own options (-platform, -style, ...) only for --help-all.
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    parser.process(QStringList{arguments.value(0), QStringLiteral("--help-all")});
+  }
 }
 
 bool installQtTranslations(QCoreApplication& app) {

@@ -28,6 +28,14 @@ void showErrorBox(QWidget* parent, const QString& title, const QString& message)
 // has already taken out its own options (-platform, -style, ...).
 std::optional<QString> fileFromCommandLine(const QStringList& arguments);
 
+// Whether the command line asks for help or the version (before any "--"), which needs
+// no screen.
+bool asksForHelpOrVersion(int argc, char* argv[]);
+// -h/--help (or --help-all) prints the usage, the optional set file and Qt's own options,
+// and -v/--version the version; either ends the process with 0 there and then, before
+// any window. Returns otherwise.
+void answerHelpOrVersion(const QStringList& arguments);
+
 // Makes Qt's own texts (file dialogs, standard buttons, context menus) Russian like the
 // window's; false when Qt's translations are not installed.
 bool installQtTranslations(QCoreApplication& app);

@@ -5,7 +5,12 @@
 #include "ui/editor_window.hpp"
 
 int main(int argc, char* argv[]) {
+  // Help and the version are printed, not shown: without a display they still answer.
+  if (ui::asksForHelpOrVersion(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   ui::GuardedApplication app(argc, argv);
+  ui::answerHelpOrVersion(app.arguments());
   ui::installQtTranslations(app);  // without them Qt's dialogs stay English
   try {
     // The one editing session of the process.

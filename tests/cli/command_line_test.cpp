@@ -1,14 +1,17 @@
 // What every command shares: help, usage errors, failed writes, untouched outputs.
 #include <QImage>
+#include <QRegularExpression>
 
 #include "model/display_options.hpp"
 #include "model/slot_catalogue.hpp"
+#include "model/text_picture.hpp"
 #include "pct_fixture.hpp"
 
 namespace clitest {
 namespace {
 
-const QStringList kCommands = {"info", "show", "export", "import", "set-slot", "render"};
+const QStringList kCommands = {"info",   "show", "export", "import", "set-slot",
+                               "render", "edit", "new",    "text",   "font"};
 
 class CommandLine : public PctTest {
  protected:
@@ -28,6 +31,7 @@ TEST_F(CommandLine, EveryCommandHasHelp) {
     const PctRun run = succeed({command, "--help"});
     EXPECT_TRUE(run.out.startsWith("Usage: pct " + command + " [options] "))
         << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("\"--\" ends the options")) << run.out.toStdString();
     EXPECT_TRUE(run.err.isEmpty());
   }
 }
@@ -80,7 +84,25 @@ TEST_F(CommandLine, UsageErrorsExitWith2AndOneLine) {
       {"render", set, path("out.png"), "--scale", "0"},
       {"render", set, path("out.png"), "--scale", "x"},
       {"render", set, path("out.jpg")},
+      {"text", set, "8", "-3dB"},  // a text that begins with "-" goes after "--"
+      // An option given twice, whatever its kind.
+      {"edit", set, "8", "--shift", "left", "--shift", "right", "-o", out},
+      {"edit", set, "8", "--flip", "h", "--flip", "v", "-o", out},
+      {"edit", set, "8", "--invert", "--invert", "-o", out},
+      {"edit", set, "8", "--shift", "left", "--times", "2", "--times", "5", "-o", out},
+      {"edit", set, "8", "--invert", "-o", path("a.pct"), "-o", out},
+      {"edit", set, "8", "--invert", "-o", path("a.pct"), "--output", out},
+      {"text", set, "8", "X", "--align", "left", "--align", "left", "-o", out},
+      {"text", set, "8", "X", "--clip", "--clip", "-o", out},
+      {"new", out, "--empty", "--empty"},
+      {"new", out, "--rate-mode", "0", "--rate-mode", "1"},
+      {"import", sheet, out, "--idle-mode", "0", "--idle-mode", "1"},
+      {"import", sheet, out, "--base", set, "--base", set},
+      {"set-slot", set, "3", picture, "--threshold", "9", "--threshold", "9", "-o", out},
+      {"render", set, path("out.png"), "--scale", "10", "--scale", "20"},
   };
+  // One style for pct's own messages and Qt's: lower case, no full stop.
+  const QRegularExpression style(R"(^pct [a-z-]+: [a-z"-].*[^.] \(see pct [a-z-]+ --help\)\n$)");
   for (const QStringList& arguments : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const PctRun run = runPct(arguments);
@@ -88,6 +110,9 @@ TEST_F(CommandLine, UsageErrorsExitWith2AndOneLine) {
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.startsWith("pct")) << run.err.toStdString();
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    if (arguments.size() > 1) {
+      EXPECT_TRUE(style.match(run.err).hasMatch()) << run.err.toStdString();
+    }
   }
   EXPECT_EQ(files(), QStringList({"picture.bmp", "set.pct", "sheet.bmp"}));
 }
@@ -182,6 +207,36 @@ TEST_F(CommandLine, ImportTakesOptionsFromFlagsThenBaseThenZero) {
     EXPECT_EQ(bytes[23232], c.rate ? '\xFF' : '\0');
     EXPECT_EQ(bytes[23233], c.idle ? '\xFF' : '\0');
   }
+}
+
+TEST_F(CommandLine, UnknownOptionsNameTheArgumentAndTheWayOut) {
+  const QList<std::pair<QStringList, QString>> cases = {
+      {{"text", path("set.pct"), "8", "-3dB"}, "unknown option \"-3dB\""},
+      {{"info", "--verbose", path("set.pct")}, "unknown option \"--verbose\""},
+      {{"info", "--verbose=2", path("set.pct")}, "unknown option \"--verbose=2\""},
+  };
+  for (const auto& [arguments, start] : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const PctRun run = runPct(arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith("pct " + arguments[0] + ": " + start)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("put \"--\" before it")) << run.err.toStdString();
+  }
+  // After "--" it is the text, drawn as any other.
+  succeed({"text", path("set.pct"), "8", "-o", path("out.pct"), "--", "-3dB"});
+  model::LedGrid dashed{};
+  model::drawText(dashed, "-3dB", model::TextAlign::kCentre);
+  model::ImageSet expected = randomSet(11);
+  model::storeSlotGrid(expected, 8, dashed);
+  EXPECT_EQ(read("out.pct"), fileBytes(expected));
+}
+
+TEST_F(CommandLine, AnEmptyFileNameIsNamed) {
+  const PctRun run = runPct({"new", ""});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.startsWith("pct new: \"\" (an empty file name): cannot write"))
+      << run.err.toStdString();
+  EXPECT_EQ(run.err.count('\n'), 1);
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ PctRun runPctBytes(const std::vector<QByteArray>& arguments, const ChildLimits& 
     close(out[0]);
     close(err[0]);
     if (limits.fileSizeLimit >= 0) {
-      signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of killing pct
+      // As a shell's ulimit leaves it: pct itself must keep the signal from killing it.
+      signal(SIGXFSZ, SIG_DFL);
       const rlimit limit{static_cast<rlim_t>(limits.fileSizeLimit),
                          static_cast<rlim_t>(limits.fileSizeLimit)};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);

@@ -26,7 +26,8 @@ struct PctRun {
 PctRun runPct(const QStringList& arguments);
 
 // How a child pct runs where QProcess cannot take it: arguments as raw bytes, a
-// file-size limit (writes beyond it fail with EFBIG, as on a full disk), root dropped.
+// file-size limit (SIGXFSZ left at its default, which kills a program that does not
+// ignore it), root dropped.
 struct ChildLimits {
   long fileSizeLimit = -1;  // bytes; none when negative
   bool dropRoot = false;    // run as nobody when the tests run as root

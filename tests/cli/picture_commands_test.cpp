@@ -1,4 +1,5 @@
 // pct edit, new, text and font: the model's picture operations, default set and font.
+#include <QFile>
 #include <QImage>
 
 #include "cli/contact_sheet.hpp"
@@ -97,13 +98,58 @@ TEST_F(PictureCommands, TextFillsOneSlotAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(refused.err.count(u'\n'), 1);
   const int over = model::textWidth(wide.toStdString()) - model::kColumns;
   ASSERT_GT(over, 0);
-  EXPECT_TRUE(refused.err.contains(QStringLiteral("%1 more").arg(over))) << refused.err.toStdString();
+  EXPECT_TRUE(refused.err.contains(QStringLiteral("%1 more").arg(over)))
+      << refused.err.toStdString();
   EXPECT_EQ(read("set.pct"), fileBytes(set));
 
   succeed({"text", path("set.pct"), "3", wide, "--clip"});
   model::LedGrid clipped{};
   model::drawText(clipped, wide.toStdString(), model::TextAlign::kCentre);
   EXPECT_EQ(model::slotGrid(setIn("set.pct"), 3), clipped);
+}
+
+// A byte that is not UTF-8 reaches the font as the box that --help promises, not as "?".
+TEST_F(PictureCommands, TextDrawsBytesThatAreNotUtf8AsTheBox) {
+  const model::ImageSet set = randomSet(6);
+  write("set.pct", fileBytes(set));
+  const PctRun run = runPctBytes({"text", QFile::encodeName(path("set.pct")), "8", "A\xFFz", "-o",
+                                  QFile::encodeName(path("out.pct"))});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  model::LedGrid boxed{};
+  model::drawText(boxed, "A\xE2\x82\xACz", model::TextAlign::kCentre);  // "A€z": no glyph for €
+  EXPECT_EQ(model::slotGrid(setIn("out.pct"), 8), boxed);
+}
+
+// Every command that reads a set says what `pct info` says of bytes the editor would not
+// have written, once, and goes on.
+TEST_F(PictureCommands, EveryReaderWarnsOfForeignBytesAsInfoDoes) {
+  QByteArray junk = fileBytes(randomSet(8));
+  junk[0] = 66;
+  junk[23232] = static_cast<char>(129);
+  write("junk.pct", junk);
+  write("picture.bmp", bmptest::writeBmp(bmptest::Image(44, 8), {}));
+  write("sheet.bmp", bmptest::writeBmp(bmptest::Image(44, 528), {}));
+  const PctRun info = succeed({"info", path("junk.pct")});
+  const QStringList warnings = info.err.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(warnings.size(), 2) << info.err.toStdString();
+  const QString junkPath = path("junk.pct");
+  const QString out = path("out.pct");
+  const QList<QStringList> readers = {
+      {"show", junkPath, "0"},
+      {"export", junkPath, path("sheet.png")},
+      {"render", junkPath, path("render.png"), "--scale", "10"},
+      {"edit", junkPath, "8", "--invert", "-o", out},
+      {"text", junkPath, "8", "X", "-o", out},
+      {"set-slot", junkPath, "8", path("picture.bmp"), "-o", out},
+      {"import", path("sheet.bmp"), out, "--base", junkPath},
+  };
+  for (const QStringList& command : readers) {
+    SCOPED_TRACE(command.join(' ').toStdString());
+    const PctRun run = succeed(command);
+    QStringList expected = warnings;
+    expected.replaceInStrings("pct info: ", "pct " + command[0] + ": ");
+    EXPECT_EQ(run.err.split('\n', Qt::SkipEmptyParts), expected);
+  }
 }
 
 TEST_F(PictureCommands, FontDrawsAPicture) {

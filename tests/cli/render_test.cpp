@@ -2,6 +2,8 @@
 #include <QImage>
 
 #include "cli/contact_sheet.hpp"
+#include "cli/font_panels.hpp"
+#include "model/pixel_font.hpp"
 #include "pct_fixture.hpp"
 
 namespace clitest {
@@ -69,6 +71,47 @@ TEST_F(Render, DrawsEverySlotInItsTile) {
         inked += sheet.pixelColor(x, y).value() < 128;
     }
     EXPECT_GT(inked, 20);
+  }
+}
+
+// Every glyph whole on the picture `pct font` writes: each panel's lit columns are those
+// of its caption's glyphs, so a glyph left out or cut at an edge changes the count.
+TEST_F(Render, FontDrawsEveryGlyphWhole) {
+  const std::vector<cli::CaptionedPanel> panels = cli::fontPanels();
+  std::u32string captions;
+  for (const cli::CaptionedPanel& panel : panels) captions += panel.caption.toStdU32String();
+  std::u32string glyphs;
+  for (char32_t c : model::fontCodePoints())
+    if (c != U' ') glyphs += c;
+  EXPECT_EQ(captions, glyphs);
+
+  succeed({"font", path("font.png")});
+  const QImage picture(path("font.png"));
+  const cli::ContactSheetLayout layout(cli::kDefaultScalePercent, static_cast<int>(panels.size()));
+  ASSERT_EQ(picture.size(), layout.size());
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    const std::u32string caption = panels[i].caption.toStdU32String();
+    SCOPED_TRACE(panels[i].caption.toStdString());
+    int inked = 0;
+    for (char32_t c : caption) {
+      const model::Glyph& glyph = model::glyphFor(c);
+      for (int column = 0; column < glyph.width; ++column) {
+        bool any = false;
+        for (int row = 0; row < model::kGlyphHeight; ++row) any = any || glyph.lit(column, row);
+        inked += any ? 1 : 0;
+      }
+    }
+    int lit = 0;
+    for (int column = 0; column < model::kColumns; ++column) {
+      bool any = false;
+      for (int row = 0; row < model::kRows; ++row) {
+        const QColor c = ledFill(picture, layout, static_cast<model::SlotIndex>(i),
+                                 model::ledNumber(column, row), cli::kDefaultScalePercent);
+        any = any || looksLit(c);
+      }
+      lit += any ? 1 : 0;
+    }
+    EXPECT_EQ(lit, inked);
   }
 }
 

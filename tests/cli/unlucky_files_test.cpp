@@ -108,6 +108,19 @@ TEST_F(UnluckyFiles, AFailedWriteLeavesTheOldFileAndSaysWhy) {
   }
 }
 
+// The system's "Existing file NAME is not writable" would name the file a second time.
+TEST_F(UnluckyFiles, AReadOnlyTargetIsNamedOnce) {
+  const QByteArray old = fileBytes(set_);
+  write("locked.pct", old);
+  ASSERT_TRUE(QFile::setPermissions(path("locked.pct"), QFile::ReadOwner | QFile::ReadOther));
+  openFolderToAll();
+  const PctRun run = runPctBytes(bytesOf({"new", path("locked.pct")}), {.dropRoot = true});
+  EXPECT_EQ(run.exitCode, 1);
+  expectOneLine(run, "pct new: " + path("locked.pct") + ": ", "cannot open the file for writing");
+  EXPECT_EQ(run.err.count(path("locked.pct")), 1) << run.err.toStdString();
+  EXPECT_EQ(read("locked.pct"), old);
+}
+
 // Nothing waits on a FIFO or reads a device for ever: each is refused at once with the
 // operation's usual message.
 TEST_F(UnluckyFiles, InputsThatAreNotRegularFilesAreRefusedAtOnce) {

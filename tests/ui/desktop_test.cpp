@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -87,6 +88,40 @@ TEST(CommandLine, TheFileIsTheFirstArgumentThatIsNoOption) {
   };
   for (const Case& k : cases) {
     EXPECT_EQ(fileFromCommandLine(k.arguments), k.file) << k.arguments.join(u' ').toStdString();
+  }
+}
+
+// Answered on standard output with exit 0, and no window opened: the run ends by itself,
+// on the offscreen platform and without any display.
+TEST(CommandLine, HelpAndVersionPrintAndExit) {
+  const struct {
+    QStringList arguments;
+    QStringList expected;
+    bool offscreen;
+  } cases[] = {
+      {{"--help"}, {"[FILE.pct]", "-platform", "--version"}, true},
+      {{"-h", "set.pct"}, {"[FILE.pct]", "-platform"}, true},
+      {{"--version"}, {"ZEDAvozazu 1.0\n"}, true},
+      {{"--help"}, {"[FILE.pct]", "-platform"}, false},
+      {{"set.pct", "-v"}, {"ZEDAvozazu 1.0\n"}, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.arguments.join(u' ').toStdString() + (k.offscreen ? " offscreen" : ""));
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      environment.remove(QString::fromLatin1(name));
+    if (k.offscreen)
+      environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral(ZEDA_EXE), k.arguments);
+    const bool finished = editor.waitForFinished(10'000);
+    if (!finished) editor.kill();
+    ASSERT_TRUE(finished) << "the window opened";
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor.exitCode(), 0);
+    const QString out = QString::fromUtf8(editor.readAllStandardOutput());
+    for (const QString& part : k.expected) EXPECT_TRUE(out.contains(part)) << out.toStdString();
   }
 }
 
