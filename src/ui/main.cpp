@@ -1,8 +1,7 @@
 #include <exception>
 
-#include "editor/editor_session.hpp"
 #include "ui/application_shell.hpp"
-#include "ui/editor_window.hpp"
+#include "ui/editor_application.hpp"
 
 int main(int argc, char* argv[]) {
   // Help and the version are printed, not shown: without a display they still answer.
@@ -13,13 +12,11 @@ int main(int argc, char* argv[]) {
   ui::answerHelpOrVersion(app.arguments());
   ui::installQtTranslations(app);  // without them Qt's dialogs stay English
   try {
-    // The one editing session of the process.
-    editor::EditorSession session;
-    ui::EditorWindow window(session, app.title());
-    if (const auto file = ui::fileFromCommandLine(app.arguments())) window.openFileAtStart(*file);
-    window.show();
-    window.activateWindow();
-    return app.exec();
+    // The recovery copies and the settings are found by this name, whatever the
+    // executable is called.
+    QCoreApplication::setApplicationName(QStringLiteral("ZEDAvozazu"));
+    ui::EditorApplication editor(app.title());
+    return editor.run(app.arguments());
   } catch (const std::exception& e) {
     // A failed start is shown and reported as a failure.
     ui::showErrorBox(nullptr, app.title(), QString::fromLocal8Bit(e.what()));

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -781,6 +782,8 @@ int main(int argc, char** argv) {
   const QString screen = qEnvironmentVariable("ZEDA_TEST_SCREEN", QStringLiteral("desktop"));
   qputenv("QT_QPA_PLATFORM",
           "offscreen:configfile=" ZEDA_TEST_SCREENS "/" + screen.toUtf8() + ".json");
+  // Settings and recovery copies go to Qt's test folders, never the user's own.
+  QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   ui::installQtTranslations(app);  // as main() does
   testing::InitGoogleTest(&argc, argv);

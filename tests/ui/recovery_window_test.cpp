@@ -1,0 +1,325 @@
+// The recovery copy and the recent sets as the window uses them: offscreen windows with
+// their folders and settings in temporary places, and a real editor killed mid-work.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+
+#include "editor/editor_session.hpp"
+#include "editor/messages.hpp"
+#include "editor/recent_sets.hpp"
+#include "editor/session_recovery.hpp"
+#include "model/geometry.hpp"
+#include "support/qstring_printer.hpp"
+#include "ui/editor_window.hpp"
+#include "ui/led_grid_widget.hpp"
+
+namespace ui {
+namespace {
+
+// Answers in order, and records what the window asked and said.
+struct ScriptedDialogs : Dialogs {
+  std::deque<std::optional<QString>> names;
+  std::deque<SaveChanges> saveAnswers;         // "Не сохранять" once they run out
+  std::deque<RecoveryAnswer> recoveryAnswers;  // "Позже" once they run out
+  std::vector<QString> offered;
+  std::vector<QString> said;  // questions and notices, in order
+
+  std::optional<QString> askFileName(FileDialog, const QString& offer) override {
+    offered.push_back(offer);
+    if (names.empty()) return std::nullopt;
+    auto name = names.front();
+    names.pop_front();
+    return name;
+  }
+  void showNotice(const QString& text) override { said.push_back(text); }
+  void showError(const QString& message) override { said.push_back(message); }
+  bool confirm(const QString& question) override {
+    said.push_back(question);
+    return false;
+  }
+  SaveChanges askToSaveChanges() override {
+    said.push_back(QStringLiteral("?save"));
+    if (saveAnswers.empty()) return SaveChanges::kDiscard;
+    const SaveChanges answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+  }
+  RecoveryAnswer askToRecover(const QString& question) override {
+    said.push_back(question);
+    if (recoveryAnswers.empty()) return RecoveryAnswer::kLater;
+    const RecoveryAnswer answer = recoveryAnswers.front();
+    recoveryAnswers.pop_front();
+    return answer;
+  }
+};
+
+constexpr editor::RecoveryScheduler::Timing kQuick{std::chrono::milliseconds(20),
+                                                   std::chrono::milliseconds(40)};
+
+QStringList copiesIn(const QString& folder) {
+  return QDir(folder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+}
+
+// A window with its own recovery folder and settings file, shown and activated.
+struct Editor {
+  explicit Editor(const QString& folder, const QString& startFile = {},
+                  std::deque<RecoveryAnswer> answers = {})
+      : settings(QDir(folder).filePath(QStringLiteral("../settings.ini")), QSettings::IniFormat),
+        recent(settings),
+        recovery(session, folder, kQuick) {
+    auto fake = std::make_unique<ScriptedDialogs>();
+    dialogs = fake.get();
+    dialogs->recoveryAnswers = std::move(answers);
+    window = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
+    window->setRecovery(&recovery);
+    window->setRecentSets(&recent);
+    if (!startFile.isEmpty()) window->openFileAtStart(startFile);
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QCoreApplication::processEvents();  // the queued offers and start file
+  }
+  void press(model::LedNumber n) { session.pressLed(n); }
+  // Waits past the quiet time for the copy to be written (or not).
+  static void settle() { QTest::qWait(120); }
+
+  editor::EditorSession session;
+  QSettings settings;
+  editor::RecentSets recent;
+  editor::SessionRecovery recovery;
+  ScriptedDialogs* dialogs = nullptr;
+  std::unique_ptr<EditorWindow> window;
+};
+
+class Recovery : public testing::Test {
+ protected:
+  QString folder() const { return dir.filePath(QStringLiteral("recovery")); }
+  QString file(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+  // A copy left by an editor that died: written, then its lock let go.
+  void leaveCopy(model::SlotIndex slot, const QString& source) {
+    editor::EditorSession other;
+    other.start();
+    other.pressLed(33);
+    other.selectSlot(slot);
+    other.pressLed(44);
+    editor::RecoveryStore store(folder());
+    ASSERT_TRUE(store.write(other.setAsSaved(), other.currentSlot(), source));
+    left = other.setAsSaved();
+  }
+
+  QTemporaryDir dir;
+  model::ImageSet left{};
+};
+
+TEST_F(Recovery, ACopyLivesExactlyAsLongAsUnsavedWork) {
+  Editor editor(folder());
+  Editor::settle();
+  EXPECT_TRUE(copiesIn(folder()).isEmpty()) << "nothing unsaved, no copy";
+
+  editor.press(5);
+  editor.press(6);
+  EXPECT_TRUE(copiesIn(folder()).isEmpty()) << "not while the user is still at it";
+  Editor::settle();
+  ASSERT_EQ(copiesIn(folder()).size(), 1);
+
+  editor.dialogs->names = {file("saved.pct")};
+  QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(copiesIn(folder()).isEmpty()) << "saved";
+
+  editor.press(7);
+  Editor::settle();
+  ASSERT_EQ(copiesIn(folder()).size(), 1);
+  editor.press(7);  // back to the saved pictures
+  EXPECT_TRUE(copiesIn(folder()).isEmpty()) << "nothing unsaved any more";
+
+  editor.press(8);
+  Editor::settle();
+  ASSERT_EQ(copiesIn(folder()).size(), 1);
+  editor.window->close();  // answered "Не сохранять"
+  EXPECT_FALSE(editor.window->isVisible());
+  EXPECT_TRUE(copiesIn(folder()).isEmpty()) << "discarded";
+}
+
+TEST_F(Recovery, ALiveEditorsCopyIsNeverOffered) {
+  Editor first(folder());
+  first.press(5);
+  Editor::settle();
+  ASSERT_EQ(copiesIn(folder()).size(), 1);
+  Editor second(folder(), {}, {RecoveryAnswer::kRestore});
+  EXPECT_TRUE(second.dialogs->said.empty());
+  EXPECT_FALSE(second.session.grid()[5]);
+}
+
+TEST_F(Recovery, RestoreBringsBackTheSetTheSlotAndTheFileItCameFrom) {
+  leaveCopy(9, file("came-from.pct"));
+  Editor editor(folder(), {}, {RecoveryAnswer::kRestore});
+  ASSERT_EQ(editor.dialogs->said.size(), 1u);
+  EXPECT_TRUE(editor.dialogs->said[0].startsWith(
+      QStringLiteral("Найден несохранённый набор изображений от ")));
+  EXPECT_TRUE(editor.dialogs->said[0].endsWith(QStringLiteral(". Восстановить его?")));
+  EXPECT_EQ(editor.session.setAsSaved(), left);
+  EXPECT_EQ(editor.session.currentSlot(), 9);
+  EXPECT_TRUE(editor.window->findChild<LedGridWidget*>(QStringLiteral("Shape1"))->grid()[44]);
+  EXPECT_TRUE(editor.session.hasUnsavedChanges());
+  EXPECT_EQ(copiesIn(folder()).size(), 1) << "the copy is now this editor's";
+
+  QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);  // cancelled
+  EXPECT_EQ(editor.dialogs->offered, std::vector<QString>{file("came-from.pct")});
+}
+
+TEST_F(Recovery, DeleteRemovesTheCopyAndLaterKeepsIt) {
+  leaveCopy(3, {});
+  {
+    Editor later(folder(), {}, {RecoveryAnswer::kLater});
+    EXPECT_EQ(later.dialogs->said.size(), 1u);
+    EXPECT_FALSE(later.session.hasUnsavedChanges());
+  }
+  ASSERT_EQ(copiesIn(folder()).size(), 1);
+  Editor deleting(folder(), {}, {RecoveryAnswer::kDelete});
+  EXPECT_EQ(deleting.dialogs->said.size(), 1u);
+  EXPECT_TRUE(copiesIn(folder()).isEmpty());
+}
+
+TEST_F(Recovery, TheStartFileOpensAfterTheQuestion) {
+  editor::EditorSession saver;
+  saver.start();
+  saver.pressLed(200);
+  ASSERT_TRUE(saver.saveSet(file("start.pct")).ok);
+  leaveCopy(3, {});
+
+  Editor later(folder(), file("start.pct"), {RecoveryAnswer::kLater});
+  ASSERT_EQ(later.dialogs->said.size(), 2u);
+  EXPECT_TRUE(later.dialogs->said[0].startsWith(QStringLiteral("Найден")));
+  EXPECT_EQ(later.dialogs->said[1], editor::kReadText);
+  EXPECT_TRUE(later.session.grid()[200]);
+}
+
+TEST_F(Recovery, RestoredWorkIsNotReplacedByTheStartFileWithoutAsking) {
+  editor::EditorSession saver;
+  saver.start();
+  ASSERT_TRUE(saver.saveSet(file("start.pct")).ok);
+  leaveCopy(3, {});
+  Editor restoring(folder(), file("start.pct"), {RecoveryAnswer::kRestore});
+  ASSERT_EQ(restoring.dialogs->said.size(), 3u);
+  EXPECT_EQ(restoring.dialogs->said[1], QStringLiteral("?save"));
+}
+
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsSaidOnceInTheTitleAndEditingGoesOn) {
+  QFile blocker(file("not-a-folder"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Editor editor(file("not-a-folder/recovery"));
+  const QString title = editor.window->windowTitle();
+  editor.press(5);
+  Editor::settle();
+  const QString noticed = editor.window->windowTitle();
+  EXPECT_TRUE(noticed.startsWith(title + QStringLiteral(" — копия для восстановления не записана")))
+      << noticed.toStdString();
+  editor.press(6);
+  Editor::settle();
+  EXPECT_EQ(editor.window->windowTitle(), noticed);
+  EXPECT_TRUE(editor.dialogs->said.empty()) << "no box";
+  EXPECT_TRUE(editor.session.grid()[5] && editor.session.grid()[6]);
+
+  editor.dialogs->names = {file("kept.pct")};
+  QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(editor.window->windowTitle(), title) << "the work is safe in its file";
+}
+
+QStringList recentItems(EditorWindow& window) {
+  QStringList items;
+  for (QAction* a : window.findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()) {
+    if (!a->isSeparator())
+      items << a->text() + u'|' + a->toolTip() + (a->isEnabled() ? "" : "|off");
+  }
+  return items;
+}
+
+TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneStays) {
+  Editor editor(folder());
+  EXPECT_EQ(recentItems(*editor.window), QStringList{"Очистить список|Очистить список|off"});
+  for (int i = 1; i <= 9; ++i) {
+    editor.dialogs->names = {file(qPrintable(QStringLiteral("set%1.pct").arg(i)))};
+    QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);
+  }
+  QStringList items = recentItems(*editor.window);
+  ASSERT_EQ(items.size(), 9);
+  EXPECT_EQ(items[0], QStringLiteral("set9.pct|") + file("set9.pct"));
+  EXPECT_EQ(items[7], QStringLiteral("set2.pct|") + file("set2.pct"));
+
+  // Choosing one opens it as the File menu would; a missing one gives the usual message.
+  editor.press(5);
+  ASSERT_TRUE(QFile::remove(file("set2.pct")));
+  editor.window->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[7]->trigger();
+  ASSERT_GE(editor.dialogs->said.size(), 2u);
+  EXPECT_EQ(editor.dialogs->said[editor.dialogs->said.size() - 2], QStringLiteral("?save"));
+  EXPECT_EQ(editor.dialogs->said.back(), QStringLiteral("не удаётся открыть файл изображений!"));
+  EXPECT_EQ(recentItems(*editor.window).size(), 9);
+  editor.window->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[1]->trigger();
+  EXPECT_EQ(editor.dialogs->said.back(), editor::kReadText);
+  EXPECT_TRUE(recentItems(*editor.window)[0].startsWith(QStringLiteral("set8.pct|")));
+
+  // Kept between runs, until the list is cleared.
+  Editor next(folder());
+  EXPECT_EQ(recentItems(*next.window).size(), 9);
+  next.window->findChild<QAction*>(QStringLiteral("FileRecentClear"))->trigger();
+  EXPECT_EQ(recentItems(*next.window), QStringList{"Очистить список|Очистить список|off"});
+}
+
+TEST(RealEditor, WorkOfAKilledEditorComesBackByteForByteWithItsSlot) {
+  QTemporaryDir home;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home.path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "QT_SCALE_FACTOR"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  QProcess editorProcess;
+  editorProcess.setProcessEnvironment(environment);
+  editorProcess.start(QStringLiteral(ZEDA_PROBE), {});
+  ASSERT_TRUE(editorProcess.waitForStarted());
+  while (!editorProcess.readAllStandardOutput().contains("drawn")) {
+    ASSERT_TRUE(editorProcess.waitForReadyRead(10000)) << "the editor did not draw";
+  }
+  const QString folder = home.filePath(QStringLiteral(".local/share/ZEDAvozazu/recovery"));
+  for (int waited = 0; copiesIn(folder).isEmpty(); waited += 50) {
+    ASSERT_LT(waited, 5000) << "no copy within 5 s";
+    QTest::qWait(50);
+  }
+  ::kill(static_cast<pid_t>(editorProcess.processId()), SIGKILL);
+  ASSERT_TRUE(editorProcess.waitForFinished());
+
+  editor::EditorSession expected;
+  expected.start();
+  expected.pressLed(100);
+  expected.selectSlot(7);
+  expected.pressLed(200);
+  QFile copy(QDir(folder).filePath(copiesIn(folder).constFirst()));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  const QByteArray written = copy.read(model::kImageSetSize);
+  const model::ImageSet onDisk = model::encodeForDisk(expected.setAsSaved());
+  EXPECT_EQ(written, QByteArray(reinterpret_cast<const char*>(onDisk.data()), onDisk.size()));
+
+  editor::EditorSession restored;
+  restored.start();
+  editor::SessionRecovery recovery(restored, folder);
+  auto copies = recovery.orphans();
+  ASSERT_EQ(copies.size(), 1u);
+  recovery.restore(std::move(copies.front()));
+  EXPECT_EQ(restored.setAsSaved(), expected.setAsSaved());
+  EXPECT_EQ(restored.currentSlot(), 7);
+  EXPECT_TRUE(restored.hasUnsavedChanges());
+}
+
+}  // namespace
+}  // namespace ui
