@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 #include <QtEndian>
@@ -36,24 +35,6 @@ void append(QByteArray& out, T value) {
 template <typename T>
 T take(const char* at) {
   return qFromLittleEndian<T>(at);
-}
-
-// 0, or the errno of the write that failed; a short write is retried so that a full disk
-// shows as ENOSPC. QSaveFile's own write is not used: in Qt 6.4 a failed buffered write
-// can go unseen and still be committed.
-int writeAll(int fd, const QByteArray& bytes) {
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = ::write(fd, bytes.constData() + done, bytes.size() - done);
-    if (wrote > 0) {
-      done += wrote;
-    } else if (wrote < 0 && errno != EINTR) {
-      return errno;
-    } else if (wrote == 0) {
-      return EIO;
-    }
-  }
-  return 0;
 }
 
 // A lock that only a dead owner gives up: age never makes it stale (the default of 30 s
@@ -174,19 +155,13 @@ model::Status<RecoveryError> RecoveryStore::write(const model::ImageSet& asSaved
   if (auto locked = holdLock(); !locked) return locked;
   const QByteArray bytes =
       encodeRecoveryCopy({asSaved, currentSlot, sourceFile, QDateTime::currentDateTimeUtc()});
-  // No direct-write fallback: a copy is replaced whole or not at all.
-  QSaveFile file(copyFile());
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return RecoveryError{RecoveryErrorKind::kCannotWrite, file.errorString()};
+  // Replaced whole or not at all (synced before the rename, so that after a power cut the
+  // name still holds a whole copy); never written in place.
+  const auto written = pctfile::replaceFileWhole(QFile::encodeName(copyFile()), bytes);
+  if (!written) {
+    return RecoveryError{RecoveryErrorKind::kCannotWrite,
+                         systemReason(written.error().systemError)};
   }
-  int error = writeAll(file.handle(), bytes);
-  // Synced before the rename, so that after a power cut the name holds a whole copy.
-  if (error == 0 && ::fsync(file.handle()) != 0) error = errno;
-  if (error != 0) {
-    file.cancelWriting();
-    return RecoveryError{RecoveryErrorKind::kCannotWrite, systemReason(error)};
-  }
-  if (!file.commit()) return RecoveryError{RecoveryErrorKind::kCannotWrite, file.errorString()};
   return model::Done{};
 }
 

@@ -48,4 +48,9 @@ model::Result<std::unique_ptr<QFile>, FileError> openRegularFile(const QByteArra
 model::Status<FileError> writeFileSafely(const QByteArray& path,
                                          const std::function<QByteArray()>& content);
 
+// Replaces a regular file whole through a file beside it, as above, or fails and leaves
+// it as it was: never written in place, so whoever reads the name finds a whole file.
+// For the editor's own files, such as the recovery copy.
+model::Status<FileError> replaceFileWhole(const QByteArray& path, const QByteArray& content);
+
 }  // namespace pctfile

@@ -142,7 +142,10 @@ Status fillStandIn(Descriptor& fd, const QByteArray& bytes, const struct stat* o
   return fd.close();
 }
 
-Status replace(const QByteArray& path, const std::function<QByteArray()>& content) {
+// `inPlaceAllowed`: where the folder takes no new file, a writable target may be written
+// in place instead.
+Status replace(const QByteArray& path, const std::function<QByteArray()>& content,
+               bool inPlaceAllowed) {
   const QByteArray target = linkTarget(path);
   const qsizetype slash = target.lastIndexOf('/');
   const QByteArray base = target.mid(slash + 1);
@@ -170,7 +173,7 @@ Status replace(const QByteArray& path, const std::function<QByteArray()>& conten
   if (created < 0) {
     // In a folder where no file can be added beside the target, a writable target is
     // written in place: the save still works, and a failure is still reported.
-    if (errno == EACCES && exists) return writeInPlace(target, content);
+    if (errno == EACCES && exists && inPlaceAllowed) return writeInPlace(target, content);
     return systemError(FileErrorKind::kCannotOpenForWrite, errno);
   }
   Descriptor fd(created);
@@ -220,7 +223,12 @@ model::Status<FileError> writeFileSafely(const QByteArray& path,
     // Replacing would turn a FIFO or a device into a plain file, or cut a hard link.
     if (!S_ISREG(info.st_mode) || info.st_nlink > 1) return writeInPlace(path, content);
   }
-  return replace(path, content);
+  return replace(path, content, true);
+}
+
+model::Status<FileError> replaceFileWhole(const QByteArray& path, const QByteArray& content) {
+  return replace(
+      path, [&] { return content; }, false);
 }
 
 }  // namespace pctfile
