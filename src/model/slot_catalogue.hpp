@@ -13,5 +13,25 @@ using SlotIndex = int;
 
 // The list captions (UTF-8), built once from the slot groups.
 const std::array<std::string, kSlotCount>& slotCaptions();
+// The same, short enough to stand under a small picture: the group says the rest.
+const std::array<std::string, kSlotCount>& slotShortCaptions();
+
+// The list's slots in groups of one kind. A group is a table that its slots fill a column
+// at a time, in list order: slot = first + column * rows + row. So the depth-and-rate
+// group has a column per rate and a row per depth.
+struct SlotGroup {
+  const char* title;  // UTF-8
+  SlotIndex first;
+  int columns;
+  int rows;
+};
+
+inline constexpr std::array<SlotGroup, 5> kSlotGroups = {{
+    {"Вход не подключён", 0, 8, 1},
+    {"Вход выбран", 8, 8, 1},
+    {"Разрядность и частота", 16, 8, 4},
+    {"DSD и DoP", 48, 5, 2},
+    {"Частота без битности", 58, 8, 1},
+}};
 
 }  // namespace model
