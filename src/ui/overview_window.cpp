@@ -1,5 +1,6 @@
 #include "ui/overview_window.hpp"
 
+#include <QApplication>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -26,7 +27,8 @@ constexpr QSize kFrameAllowance{16, 40};
 
 int widestGroup() {
   int columns = 0;
-  for (const model::SlotGroup& group : model::kSlotGroups) columns = std::max(columns, group.columns);
+  for (const model::SlotGroup& group : model::kSlotGroups)
+    columns = std::max(columns, group.columns);
   return columns;
 }
 
@@ -143,6 +145,8 @@ void OverviewWindow::showEvent(QShowEvent* event) {
 
 void OverviewWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  // The keyboard goes back to the main window, wherever the platform would send it.
+  if (QApplication::activeWindow() == this) mainWindow_->activateWindow();
   pendingClick_ = -1;
   emit hidden();
 }

@@ -95,10 +95,12 @@ void SlotThumbnail::paintEvent(QPaintEvent* event) {
       painter.setPen(QPen(palette().color(QPalette::WindowText), kFrame));
       painter.setBrush(Qt::NoBrush);
       const qreal half = kFrame / 2.0;
-      painter.drawRect(QRectF(picture).adjusted(-kPad + half, -kPad + half, kPad - half, kPad - half));
+      painter.drawRect(
+          QRectF(picture).adjusted(-kPad + half, -kPad + half, kPad - half, kPad - half));
     }
     painter.setPen(palette().color(selected_ ? QPalette::HighlightedText : QPalette::WindowText));
-    const QRect caption(0, picture.bottom() + 1 + kPad, width(), height() - picture.bottom() - 1 - kPad);
+    const QRect caption(0, picture.bottom() + 1 + kPad, width(),
+                        height() - picture.bottom() - 1 - kPad);
     const QString text = QString::fromStdString(model::slotShortCaptions()[slot_]);
     painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop,
                      fontMetrics().elidedText(text, Qt::ElideRight, width()));
@@ -106,13 +108,13 @@ void SlotThumbnail::paintEvent(QPaintEvent* event) {
   if (!imageValid_) {
     // In device pixels, so that each LED is a whole number of them on a scaled screen.
     const qreal ratio = devicePixelRatioF();
-    image_ = render::thumbnailImage(picture_, std::max(render::kMinThumbnailScale,
-                                                       static_cast<int>(scale_ * ratio)),
-                                    ratio);
+    image_ = render::thumbnailImage(
+        picture_, std::max(render::kMinThumbnailScale, static_cast<int>(scale_ * ratio)), ratio);
     imageValid_ = true;
   }
   // At a fractional screen scale the LEDs' whole pixels may not fill the rectangle.
-  if (image_.deviceIndependentSize() != QSizeF(picture.size())) painter.fillRect(picture, Qt::black);
+  if (image_.deviceIndependentSize() != QSizeF(picture.size()))
+    painter.fillRect(picture, Qt::black);
   painter.drawImage(picture.topLeft(), image_);
 }
 

@@ -62,7 +62,7 @@ class SlotThumbnail : public QWidget {
   const model::SlotIndex slot_;
   const int scale_;
   model::LedGrid picture_{};
-  QImage image_;            // the picture as drawn, made again when it is out of date
+  QImage image_;  // the picture as drawn, made again when it is out of date
   bool imageValid_ = false;
   bool current_ = false;
   bool selected_ = false;
