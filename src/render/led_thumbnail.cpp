@@ -34,4 +34,18 @@ QImage thumbnailImage(const model::LedGrid& grid, int scale, qreal devicePixelRa
   return image;
 }
 
+QRect thumbnailLedRect(int scale, model::LedNumber n) {
+  return {model::columnOf(n) * scale, model::rowOf(n) * scale, scale, scale};
+}
+
+void setThumbnailLed(QImage& image, int scale, model::LedNumber n, bool lit) {
+  const int gap = scale >= 3 ? 1 : 0;
+  const QRect cell = thumbnailLedRect(scale, n).adjusted(0, 0, -gap, -gap);
+  const QRgb fill = (lit ? kLitFill : kDarkFill).rgb();
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(out + cell.left(), out + cell.right() + 1, fill);
+  }
+}
+
 }  // namespace render

@@ -15,5 +15,9 @@ inline constexpr int kMinThumbnailScale = 2;
 QSize thumbnailSize(int scale);
 // The picture at `scale` device pixels per LED, for a device of `devicePixelRatio`.
 QImage thumbnailImage(const model::LedGrid& grid, int scale, qreal devicePixelRatio = 1);
+// Redraws one LED of an image that thumbnailImage() made at `scale`.
+void setThumbnailLed(QImage& image, int scale, model::LedNumber n, bool lit);
+// The square LED n covers in such an image, in device pixels.
+QRect thumbnailLedRect(int scale, model::LedNumber n);
 
 }  // namespace render

@@ -69,13 +69,36 @@ QRect SlotThumbnail::pictureRect() const {
   return {QPoint(kPad, kPad), render::thumbnailSize(scale_)};
 }
 
+int SlotThumbnail::deviceScale() const {
+  return std::max(render::kMinThumbnailScale, static_cast<int>(scale_ * devicePixelRatioF()));
+}
+
 void SlotThumbnail::setPicture(const model::LedGrid& picture) {
   if (picture == picture_) return;
+  // A press changes one LED: it is redrawn alone, and only its square repaints.
+  constexpr int kFewLeds = 8;
+  int changed = 0;
+  for (model::LedNumber n = 0; n < model::kLedCount && changed <= kFewLeds; ++n) {
+    changed += picture[n] != picture_[n];
+  }
+  if (imageValid_ && changed <= kFewLeds && image_.devicePixelRatio() == devicePixelRatioF()) {
+    const int device = deviceScale();
+    const qreal ratio = image_.devicePixelRatio();
+    for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
+      if (picture[n] == picture_[n]) continue;
+      render::setThumbnailLed(image_, device, n, picture[n]);
+      const QRectF square(render::thumbnailLedRect(device, n));
+      update(QRectF(square.topLeft() / ratio, square.size() / ratio)
+                 .toAlignedRect()
+                 .translated(pictureRect().topLeft()));
+    }
+  } else {
+    imageValid_ = false;
+    update(pictureRect());
+  }
   picture_ = picture;
-  imageValid_ = false;
   const QString description = litDescription(picture_);
   if (description != accessibleDescription()) setAccessibleDescription(description);
-  update(pictureRect());
 }
 
 void SlotThumbnail::setMarks(bool current, bool selected) {
@@ -107,9 +130,7 @@ void SlotThumbnail::paintEvent(QPaintEvent* event) {
   }
   if (!imageValid_) {
     // In device pixels, so that each LED is a whole number of them on a scaled screen.
-    const qreal ratio = devicePixelRatioF();
-    image_ = render::thumbnailImage(
-        picture_, std::max(render::kMinThumbnailScale, static_cast<int>(scale_ * ratio)), ratio);
+    image_ = render::thumbnailImage(picture_, deviceScale(), devicePixelRatioF());
     imageValid_ = true;
   }
   // At a fractional screen scale the LEDs' whole pixels may not fill the rectangle.

@@ -58,6 +58,8 @@ class SlotThumbnail : public QWidget {
 
  private:
   QRect pictureRect() const;
+  // LED images in device pixels: `scale_` on a plain screen, more on a scaled one.
+  int deviceScale() const;
 
   const model::SlotIndex slot_;
   const int scale_;
