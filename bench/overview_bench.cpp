@@ -73,9 +73,8 @@ struct Editor {
     QMouseEvent up(QEvent::MouseButtonRelease, at, grid->mapToGlobal(at), Qt::LeftButton,
                    Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &up);
-    return pumpUntil([&] {
-      return watch.gridPainted && (!withThumbnail || watch.thumbnailPainted);
-    });
+    return pumpUntil(
+        [&] { return watch.gridPainted && (!withThumbnail || watch.thumbnailPainted); });
   }
 
   editor::EditorSession session;

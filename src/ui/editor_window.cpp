@@ -93,7 +93,10 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
   move(kFramePosition);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+  // The overview outlives this class's members while QWidget deletes the children.
+  if (overview_) disconnect(overview_, nullptr, this, nullptr);
+}
 
 void EditorWindow::buildControls(QWidget* client) {
   ledGrid_ = new LedGridWidget(client);
