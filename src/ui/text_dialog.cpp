@@ -70,11 +70,10 @@ void TextDialog::redraw() {
       picture_, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
       kAlignments[alignment_->currentIndex()]);
   preview_->setGrid(picture_);
-  overflow_->setText(
-      overflow > 0 ? QStringLiteral("Текст шире матрицы на %1 и будет обрезан, "
-                                    "как показано.")
-                         .arg(editor::russianCount(overflow, "столбец", "столбца", "столбцов"))
-                   : QString());
+  overflow_->setText(overflow > 0 ? QStringLiteral("Текст шире матрицы на %1 и будет обрезан, "
+                                                   "как показано.")
+                                        .arg(editor::russianCount(overflow, "столбец", "столбца", "столбцов"))
+                                  : QString());
 }
 
 }  // namespace ui
