@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "editor/editor_session.hpp"
 #include "ui/editor_window.hpp"
@@ -24,13 +25,21 @@ class PaintWatch : public QObject {
  public:
   bool gridPainted = false;
   bool thumbnailPainted = false;
-  bool overviewPainted = false;
+  std::set<const QObject*> thumbnails;  // painted since the reset
 
-  void reset() { gridPainted = thumbnailPainted = overviewPainted = false; }
+  void reset() {
+    gridPainted = thumbnailPainted = false;
+    thumbnails.clear();
+  }
+  // Every thumbnail painted once.
+  bool overviewPainted() const { return thumbnails.size() == model::kSlotCount; }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint) return false;
     if (qobject_cast<ui::LedGridWidget*>(watched)) gridPainted = true;
-    if (qobject_cast<ui::SlotThumbnail*>(watched)) thumbnailPainted = overviewPainted = true;
+    if (qobject_cast<ui::SlotThumbnail*>(watched)) {
+      thumbnailPainted = true;
+      thumbnails.insert(watched);
+    }
     return false;
   }
 };
@@ -60,7 +69,7 @@ struct Editor {
   bool openOverview(PaintWatch& watch) {
     watch.reset();
     view->setChecked(true);
-    return pumpUntil([&] { return watch.overviewPainted; });
+    return pumpUntil([&] { return watch.overviewPainted(); });
   }
   // A press on LED 100 (it toggles), until the grid, and the thumbnail when asked, repainted.
   bool press(PaintWatch& watch, bool withThumbnail) {

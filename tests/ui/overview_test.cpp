@@ -15,6 +15,8 @@
 
 #include "editor/editor_session.hpp"
 #include "model/default_set.hpp"
+#include "render/led_painter.hpp"
+#include "render/led_thumbnail.hpp"
 #include "support/qstring_printer.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -387,6 +389,22 @@ TEST_F(Overview, DraggingThumbnailsCopiesTheirPictures) {
   QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, {});
   QApplication::sendEvent(thumb(3), &enter);
   EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST(Thumbnail, OneLedRedrawnMatchesTheWholePictureDrawnAgain) {
+  for (int scale : {2, 3, 5}) {
+    model::LedGrid grid{};
+    QImage patched = render::thumbnailImage(grid, scale);
+    // The top-left LED, the bottom-right one, and a walk over the rest.
+    for (model::LedNumber n : {model::ledNumber(0, 0), model::ledNumber(43, 7), 5, 130, 351}) {
+      grid[n] = !grid[n];
+      render::setThumbnailLed(patched, scale, n, grid[n]);
+      EXPECT_EQ(patched, render::thumbnailImage(grid, scale)) << scale << " " << n;
+    }
+    const QImage drawn = render::thumbnailImage(grid, scale);
+    EXPECT_EQ(drawn.pixel(0, 0), render::kLitFill.rgb()) << scale;  // top left, lit
+    EXPECT_EQ(drawn.pixel(scale, 0), render::kDarkFill.rgb()) << scale;
+  }
 }
 
 }  // namespace
