@@ -7,3 +7,11 @@ if(ZEDA_BUILD_UI)
   target_compile_definitions(startup_bench PRIVATE STARTUP_PROBE="$<TARGET_FILE:startup_probe>")
   add_dependencies(startup_bench startup_probe)
 endif()
+
+# The overview window: opening it, and an LED press with it open and closed.
+if(ZEDA_BUILD_UI)
+  add_executable(overview_bench overview_bench.cpp)
+  target_link_libraries(overview_bench PRIVATE ui benchmark::benchmark)
+  target_compile_definitions(overview_bench
+    PRIVATE ZEDA_TEST_SCREENS="${PROJECT_SOURCE_DIR}/tests/ui/screens")
+endif()

@@ -13,6 +13,7 @@ SessionChange SessionChange::everything() {
   SessionChange all;
   all.pictures.set();
   all.grid = all.currentSlot = all.copy = all.history = all.unsaved = all.displayModes = true;
+  all.selection = true;
   return all;
 }
 
@@ -32,6 +33,10 @@ model::DisplayModes modesOf(int rateByte, int idleByte) {
 
 }  // namespace
 
+QString selectionActionName(const QString& action, int count) {
+  return QStringLiteral("%1 (выбрано: %2)").arg(action).arg(count);
+}
+
 // Remembers what a view shows before an action and, when the action is over, says what
 // differs, so that no action, undo step or model operation can change something without
 // its being named. The store's slot revisions keep it cheap: only the grid and the slots
@@ -49,7 +54,8 @@ class EditorSession::ChangeScope {
         undoText_(session.history_.undoText()),
         redoText_(session.history_.redoText()),
         unsaved_(session.unsaved_),
-        modes_(session.displayModes_) {}
+        modes_(session.displayModes_),
+        selection_(session.selection_) {}
 
   ChangeScope(const ChangeScope&) = delete;
   ChangeScope& operator=(const ChangeScope&) = delete;
@@ -78,6 +84,7 @@ class EditorSession::ChangeScope {
     session_.unsaved_ = s.comparesUnsaved();
     change.unsaved = session_.unsaved_ != unsaved_;
     change.displayModes = s.displayModes_ != modes_;
+    change.selection = s.selection_ != selection_;
     if (change.any()) emit session_.changed(change);
   }
 
@@ -93,6 +100,7 @@ class EditorSession::ChangeScope {
   const QString redoText_;
   const bool unsaved_;
   const model::DisplayModes modes_;
+  const std::bitset<model::kSlotCount> selection_;
 };
 
 EditorSession::EditorSession() { history_.setUndoLimit(kHistoryLimit); }
@@ -132,7 +140,50 @@ bool EditorSession::comparesUnsaved() const {
 }
 
 bool EditorSession::changes(PictureOperation operation) const {
-  return applied(operation, grid()) != grid();
+  if (selectedCount() == 1) return applied(operation, grid()) != grid();
+  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
+    if (!selection_[slot]) continue;
+    const model::LedGrid shown = picture(slot);
+    if (applied(operation, shown) != shown) return true;
+  }
+  return false;
+}
+
+model::LedGrid EditorSession::picture(model::SlotIndex slot) const {
+  return slot == currentSlot() ? grid() : model::slotGrid(store_.imageSet(), slot);
+}
+
+template <typename Edit>
+void EditorSession::editSelection(const QString& name, Edit edit) {
+  const auto before = store_.pictures();
+  auto after = before;
+  std::vector<SlotPictureChange> changes;
+  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
+    if (!selection_[slot]) continue;
+    after[slot] = edit(before[slot]);
+    if (after[slot] != before[slot])
+      changes.push_back({slot, pack(before[slot]), pack(after[slot])});
+  }
+  if (changes.empty()) return;
+  store_.setPictures(after);
+  const model::SlotIndex slot = currentSlot();
+  history_.push(new SelectionCommand(selectionActionName(name, selectedCount()), store_,
+                                     std::move(changes), slot, slot));
+}
+
+void EditorSession::keepCurrentSelected() {
+  if (!selection_[currentSlot()]) selectCurrentAlone();
+}
+
+void EditorSession::selectCurrentAlone() {
+  selection_.reset();
+  selection_.set(currentSlot());
+  anchor_ = currentSlot();
+}
+
+void EditorSession::collapseSelection() {
+  ChangeScope scope(*this);
+  selectCurrentAlone();
 }
 
 void EditorSession::markSaved() {
@@ -153,6 +204,7 @@ void EditorSession::start() {
   ChangeScope scope(*this);
   store_.clearAll();
   history_.clear();
+  selectCurrentAlone();
   markSaved();
 }
 
@@ -184,6 +236,66 @@ void EditorSession::selectSlot(model::SlotIndex slot) {
   if (slot < 0 || slot >= model::kSlotCount) return;
   ChangeScope scope(*this);
   store_.selectSlot(slot);
+  selectCurrentAlone();
+}
+
+void EditorSession::toggleSelected(model::SlotIndex slot) {
+  if (slot < 0 || slot >= model::kSlotCount || slot == currentSlot()) return;
+  ChangeScope scope(*this);
+  selection_.flip(slot);
+}
+
+void EditorSession::selectRange(model::SlotIndex slot) {
+  if (slot < 0 || slot >= model::kSlotCount) return;
+  ChangeScope scope(*this);
+  store_.selectSlot(slot);
+  selection_.reset();
+  for (model::SlotIndex s = std::min(anchor_, slot); s <= std::max(anchor_, slot); ++s) {
+    selection_.set(s);
+  }
+}
+
+void EditorSession::selectAll() {
+  ChangeScope scope(*this);
+  selection_.set();
+}
+
+Outcome EditorSession::copySlots(const std::vector<model::SlotIndex>& sources,
+                                 model::SlotIndex target) {
+  const auto count = static_cast<int>(sources.size());
+  if (count == 0 || target < 0 || target >= model::kSlotCount) return {false, QString()};
+  for (model::SlotIndex source : sources) {
+    if (source < 0 || source >= model::kSlotCount) return {false, QString()};
+  }
+  if (target + count > model::kSlotCount) {
+    return {false, QStringLiteral("Не хватает режимов: выбрано %1, а от «%2» до конца списка "
+                                  "только %3. Ничего не скопировано.")
+                       .arg(count)
+                       .arg(QString::fromStdString(model::slotCaptions()[target]))
+                       .arg(model::kSlotCount - target)};
+  }
+  ChangeScope scope(*this);
+  // Read before any write: the run may overlap its sources.
+  const auto before = store_.pictures();
+  auto after = before;
+  std::vector<SlotPictureChange> changes;
+  for (int i = 0; i < count; ++i) {
+    const model::SlotIndex slot = target + i;
+    after[slot] = before[sources[i]];
+    if (after[slot] != before[slot])
+      changes.push_back({slot, pack(before[slot]), pack(after[slot])});
+  }
+  const model::SlotIndex shownBefore = currentSlot();
+  store_.setPictures(after);
+  store_.selectSlot(target);
+  selection_.reset();
+  for (int i = 0; i < count; ++i) selection_.set(target + i);
+  anchor_ = target;
+  if (!changes.empty()) {
+    history_.push(new SelectionCommand(QStringLiteral("Копирование"), store_, std::move(changes),
+                                       shownBefore, target));
+  }
+  return {true, QString()};
 }
 
 void EditorSession::copySlot() {
@@ -194,6 +306,14 @@ void EditorSession::copySlot() {
 void EditorSession::pasteSlot() {
   if (!copyHeld()) return;
   ChangeScope scope(*this);
+  if (selectedCount() > 1) {
+    const model::LedGrid copied = model::slotGrid(store_.imageSet(), store_.copySource());
+    const auto before = store_.pictures();
+    store_.pasteSlot();  // uses the copy up
+    store_.setPictures(before);
+    editSelection(QStringLiteral("Вставить"), [&](const model::LedGrid&) { return copied; });
+    return;
+  }
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   store_.pasteSlot();
@@ -202,6 +322,11 @@ void EditorSession::pasteSlot() {
 
 void EditorSession::clearSlot() {
   ChangeScope scope(*this);
+  if (selectedCount() > 1) {
+    editSelection(QStringLiteral("Очистить"),
+                  [](const model::LedGrid&) { return model::LedGrid{}; });
+    return;
+  }
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   store_.clearSlot();
@@ -210,6 +335,12 @@ void EditorSession::clearSlot() {
 
 void EditorSession::apply(PictureOperation operation) {
   ChangeScope scope(*this);
+  if (selectedCount() > 1) {
+    editSelection(operationName(operation), [operation](const model::LedGrid& picture) {
+      return applied(operation, picture);
+    });
+    return;
+  }
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   store_.setGrid(applied(operation, before));
@@ -250,11 +381,13 @@ void EditorSession::setDisplayModes(model::DisplayModes modes) {
 void EditorSession::undo() {
   ChangeScope scope(*this);
   history_.undo();
+  keepCurrentSelected();
 }
 
 void EditorSession::redo() {
   ChangeScope scope(*this);
   history_.redo();
+  keepCurrentSelected();
 }
 
 Outcome EditorSession::openSet(const QString& path) {
@@ -264,6 +397,7 @@ Outcome EditorSession::openSet(const QString& path) {
   if (!opened) return {false, fileErrorText(opened.error())};
   displayModes_ = modesOf(opened->rate, opened->idle);
   history_.clear();
+  selectCurrentAlone();
   markSaved();
   sourceFile_ = path;
   return {true, kReadText};

@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <vector>
 
 #include "editor/file_role.hpp"
 #include "editor/picture_operations.hpp"
@@ -28,9 +29,11 @@ struct SessionChange {
   bool history = false;       // what undo and redo would do, or their names
   bool unsaved = false;       // whether there is unsaved work flipped
   bool displayModes = false;  // the options, set by opening a file
+  bool selection = false;     // which slots the overview's edits reach
 
   bool any() const {
-    return pictures.any() || grid || currentSlot || copy || history || unsaved || displayModes;
+    return pictures.any() || grid || currentSlot || copy || history || unsaved || displayModes ||
+           selection;
   }
   // Everything, for a view that shows the session for the first time.
   static SessionChange everything();
@@ -46,6 +49,9 @@ struct ImportOutcome {
   Outcome outcome;
   std::optional<bmp::Picture> picture;  // the decoded picture, on success
 };
+
+// The name of an action that reaches `count` selected slots: "Инвертировать (выбрано: 5)".
+QString selectionActionName(const QString& action, int count);
 
 class EditorSession : public QObject {
   Q_OBJECT
@@ -66,6 +72,12 @@ class EditorSession : public QObject {
   const QUndoStack& history() const { return history_; }
   // Whether the operation would change the current picture.
   bool changes(PictureOperation operation) const;
+  // A slot's picture as shown: the current slot's is the grid, stored or not.
+  model::LedGrid picture(model::SlotIndex slot) const;
+  // The slots that "Очистить", "Вставить" and the picture operations reach: the current
+  // slot alone, unless the overview selected more. The current slot is always one of them.
+  const std::bitset<model::kSlotCount>& selection() const { return selection_; }
+  int selectedCount() const { return static_cast<int>(selection_.count()); }
   // The name last given to that file's dialog, empty the first time.
   QString lastFile(FileRole role) const { return lastFiles_[static_cast<int>(role)]; }
   // The file the set was last opened from or saved to; empty for a set of no file.
@@ -78,12 +90,25 @@ class EditorSession : public QObject {
   void pressLed(model::LedNumber n);
   // The stroke under way enters LED n, which takes the state the pressed LED took.
   void dragOverLed(model::LedNumber n);
-  // The grid is stored into the slot that was current, then `slot` is shown.
+  // The grid is stored into the slot that was current, then `slot` is shown; it alone is
+  // selected.
   void selectSlot(model::SlotIndex slot);
+  // Adds a slot to the selection or takes it out; the current slot stays in.
+  void toggleSelected(model::SlotIndex slot);
+  // `slot` becomes current, and the selection runs from the slot last selected alone to it.
+  void selectRange(model::SlotIndex slot);
+  void selectAll();
+  // The current slot alone, as when the overview closes.
+  void collapseSelection();
+  // Copies the sources' pictures, in order, into the slots from `target` on, as one step;
+  // `target` becomes current and the slots written are selected. Refuses, changing
+  // nothing, when they would run past the last slot.
+  Outcome copySlots(const std::vector<model::SlotIndex>& sources, model::SlotIndex target);
   void copySlot();
   // The copied slot's picture replaces the current one; one copy, one paste.
   void pasteSlot();
   void clearSlot();
+  // With several slots selected, these three reach each of them, as one step.
   void apply(PictureOperation operation);
   // The picture of the text dialog replaces the current one.
   void putText(const model::LedGrid& picture);
@@ -116,6 +141,12 @@ class EditorSession : public QObject {
   template <typename Command, typename... Extra>
   void recordSlotChange(model::SlotIndex slot, const model::LedGrid& before, Extra... extra);
   void markSaved();
+  // Every selected slot's picture through `edit`, as one step named `name`.
+  template <typename Edit>
+  void editSelection(const QString& name, Edit edit);
+  // After the current slot moved on its own (undo, opening): it stays selected.
+  void keepCurrentSelected();
+  void selectCurrentAlone();
 
   model::ImageStore store_;
   model::DisplayModes displayModes_;
@@ -128,6 +159,8 @@ class EditorSession : public QObject {
   int stroke_ = 0;             // the number of the drag stroke under way
   bool strokeLights_ = false;  // the state that stroke gives the LEDs it enters
   std::array<QString, 3> lastFiles_;
+  std::bitset<model::kSlotCount> selection_{1};
+  model::SlotIndex anchor_ = 0;  // where a range selection starts
 };
 
 }  // namespace editor

@@ -51,4 +51,20 @@ void SlotsCommand::put(PackedGrid SlotPictureChange::*state) {
   store_.setPictures(pictures);
 }
 
+void SelectionCommand::redo() {
+  SlotsCommand::redo();
+  show(shownAfter_);
+}
+
+void SelectionCommand::undo() {
+  SlotsCommand::undo();
+  show(shownBefore_);
+}
+
+// The pictures are in place, the current one on the grid too: storing it on the way is
+// harmless.
+void SelectionCommand::show(model::SlotIndex slot) {
+  if (store_.currentSlot() != slot) store_.selectSlot(slot);
+}
+
 }  // namespace editor

@@ -102,6 +102,28 @@ class SlotsCommand : public QUndoCommand {
   const std::vector<SlotPictureChange> changes_;
 };
 
+// An edit of the selected slots, or a copy dropped onto a run of slots: several pictures,
+// and the slot current before and after it, so that undo shows where the step was made.
+class SelectionCommand final : public SlotsCommand {
+ public:
+  SelectionCommand(const QString& name, model::ImageStore& store,
+                   std::vector<SlotPictureChange> changes, model::SlotIndex shownBefore,
+                   model::SlotIndex shownAfter)
+      : SlotsCommand(name, store, std::move(changes)),
+        store_(store),
+        shownBefore_(shownBefore),
+        shownAfter_(shownAfter) {}
+  void redo() override;
+  void undo() override;
+
+ private:
+  void show(model::SlotIndex slot);
+
+  model::ImageStore& store_;
+  const model::SlotIndex shownBefore_;
+  const model::SlotIndex shownAfter_;
+};
+
 class DefaultSetCommand final : public SlotsCommand {
  public:
   DefaultSetCommand(model::ImageStore& store, std::vector<SlotPictureChange> changes)

@@ -25,27 +25,28 @@ std::array<SlotEntry, kSlotCount> buildTable() {
   std::array<SlotEntry, kSlotCount> table;
   int s = 0;
   for (const char* input : kInputs)
-    table[s++] = {std::string(input) + " не подключен", input, true};
-  for (const char* input : kInputs) table[s++] = {input, input};
+    table[s++] = {std::string(input) + " не подключен", input, input, true};
+  for (const char* input : kInputs) table[s++] = {input, input, input};
   for (const Name& rate : kRates) {
     for (const Name& depth : kDepths) {
       table[s++] = {std::string(depth.caption) + rate.caption + " кГц",
+                    std::string(depth.shortForm) + " бит " + rate.caption,
                     std::string(depth.shortForm) + "-" + rate.shortForm};
     }
   }
   for (const char* dsd : kDsdRates) {
     for (const Name& grid : kGrids) {
       table[s++] = {std::string(dsd) + " в сетке " + grid.caption + " кГц",
-                    std::string(dsd) + "/" + grid.shortForm};
+                    std::string(dsd) + " " + grid.caption, std::string(dsd) + "/" + grid.shortForm};
     }
   }
   for (const Name& grid : kGrids) {
     table[s++] = {std::string("DoP64 в сетке ") + grid.caption + " кГц",
-                  std::string("DoP64/") + grid.shortForm};
+                  std::string("DoP64 ") + grid.caption, std::string("DoP64/") + grid.shortForm};
   }
   for (const Name& rate : kRates) {
     table[s++] = {std::string(rate.caption) + " кГц без битности",
-                  std::string(rate.shortForm) + "кГц"};
+                  std::string(rate.caption) + " кГц", std::string(rate.shortForm) + "кГц"};
   }
   return table;
 }
@@ -53,6 +54,12 @@ std::array<SlotEntry, kSlotCount> buildTable() {
 std::array<std::string, kSlotCount> buildCaptions() {
   std::array<std::string, kSlotCount> captions;
   for (SlotIndex s = 0; s < kSlotCount; ++s) captions[s] = slotTable()[s].caption;
+  return captions;
+}
+
+std::array<std::string, kSlotCount> buildShortCaptions() {
+  std::array<std::string, kSlotCount> captions;
+  for (SlotIndex s = 0; s < kSlotCount; ++s) captions[s] = slotTable()[s].shortCaption;
   return captions;
 }
 
@@ -65,6 +72,11 @@ const std::array<SlotEntry, kSlotCount>& slotTable() {
 
 const std::array<std::string, kSlotCount>& slotCaptions() {
   static const std::array<std::string, kSlotCount> captions = buildCaptions();
+  return captions;
+}
+
+const std::array<std::string, kSlotCount>& slotShortCaptions() {
+  static const std::array<std::string, kSlotCount> captions = buildShortCaptions();
   return captions;
 }
 

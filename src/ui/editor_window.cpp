@@ -20,6 +20,7 @@
 #include "model/display_options.hpp"
 #include "render/app_icon.hpp"
 #include "ui/led_grid_widget.hpp"
+#include "ui/overview_window.hpp"
 #include "ui/preview_box.hpp"
 #include "ui/slot_list.hpp"
 #include "ui/text_dialog.hpp"
@@ -89,13 +90,17 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
   buildControls(client);
   buildMenu();
   buildEditMenu();
+  buildViewMenu();
   connect(&session_, &editor::EditorSession::changed, this, &EditorWindow::refresh);
   // A fixed border: the window keeps the size of its client area and menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kFramePosition);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+  // The overview outlives this class's members while QWidget deletes the children.
+  if (overview_) disconnect(overview_, nullptr, this, nullptr);
+}
 
 void EditorWindow::buildControls(QWidget* client) {
   ledGrid_ = new LedGridWidget(client);
@@ -263,6 +268,48 @@ void EditorWindow::buildEditMenu() {
           &QAction::triggered, this, &EditorWindow::fillDefaultSet);
 }
 
+void EditorWindow::buildViewMenu() {
+  QMenu* view = menuBar()->addMenu(QStringLiteral("Вид"));
+  view->setObjectName(QStringLiteral("ViewMenu"));
+  overviewAction_ = view->addAction(QStringLiteral("Обзор набора"));
+  overviewAction_->setObjectName(QStringLiteral("ViewOverview"));
+  overviewAction_->setCheckable(true);
+  // Ctrl+Shift+O: the File menu has Ctrl+O, "Правка" Ctrl+Shift with arrows, H, V and I.
+  overviewAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  overviewAction_->setShortcutContext(Qt::WindowShortcut);
+  addAction(overviewAction_);
+  connect(overviewAction_, &QAction::toggled, this, &EditorWindow::showOverview);
+}
+
+void EditorWindow::showOverview(bool shown) {
+  if (!shown) {
+    if (overview_) overview_->close();
+    return;
+  }
+  if (!overview_) {
+    overview_ = new OverviewWindow(session_, *dialogs_, this);
+    // The menus' shortcuts work while the overview has the focus too.
+    overview_->addActions(actions());
+    connect(overview_, &OverviewWindow::hidden, this, [this] {
+      overviewAction_->setChecked(false);
+      session_.collapseSelection();
+    });
+  }
+  overview_->show();
+  overview_->raise();
+  overview_->activateWindow();
+}
+
+void EditorWindow::showPictureActions() {
+  const int selected = session_.selectedCount();
+  for (const PictureAction& item : pictureActions_) {
+    item.action->setEnabled(session_.changes(item.operation));
+    const QString name = editor::operationName(item.operation);
+    const QString text = selected > 1 ? editor::selectionActionName(name, selected) : name;
+    if (item.action->text() != text) item.action->setText(text);
+  }
+}
+
 bool EditorWindow::runFileAction(FileDialog dialog, bool (EditorWindow::*accept)(const QString&)) {
   const std::optional<QString> name = dialogs_->askFileName(dialog, session_.lastFile(dialog));
   if (!name) return false;
@@ -391,12 +438,8 @@ int EditorWindow::optionIndex(const QComboBox* box) {
 }
 
 void EditorWindow::refresh(const editor::SessionChange& change) {
-  if (change.grid) {
-    ledGrid_->setGrid(session_.grid());
-    for (const PictureAction& item : pictureActions_) {
-      item.action->setEnabled(session_.changes(item.operation));
-    }
-  }
+  if (change.grid) ledGrid_->setGrid(session_.grid());
+  if (change.grid || change.selection || change.pictures.any()) showPictureActions();
   if (change.currentSlot) {
     const int row = activated_ ? session_.currentSlot() : -1;
     if (slotList_->selectedRow() != row) slotList_->setSelectedRow(row);

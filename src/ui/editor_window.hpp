@@ -23,6 +23,7 @@ class SessionRecovery;
 namespace ui {
 
 class LedGridWidget;
+class OverviewWindow;
 class PreviewBox;
 class SlotList;
 
@@ -65,11 +66,16 @@ class EditorWindow : public QMainWindow {
   void importBitmap();
   void writeText();
   void fillDefaultSet();
+  void showOverview(bool shown);
 
  private:
   void buildControls(QWidget* client);
   void buildMenu();
   void buildEditMenu();
+  void buildViewMenu();
+  // The picture operations: whether each would change anything, and whether it reaches
+  // several selected slots.
+  void showPictureActions();
   // Runs the dialog, offering the name last accepted in it; on acceptance runs `accept`
   // with the name. Returns whether `accept` ran and succeeded.
   bool runFileAction(FileDialog dialog, bool (EditorWindow::*accept)(const QString&));
@@ -132,6 +138,8 @@ class EditorWindow : public QMainWindow {
   QComboBox* rateModeBox_ = nullptr;
   QComboBox* idleModeBox_ = nullptr;
   QPushButton* clearButton_ = nullptr;
+  QAction* overviewAction_ = nullptr;
+  OverviewWindow* overview_ = nullptr;  // made the first time it opens
 };
 
 }  // namespace ui

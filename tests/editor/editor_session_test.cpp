@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct Driver {
       session.pasteSlot();
     } else if (step == "clear") {
       session.clearSlot();
+    } else if (step == "shiftRight") {
+      session.apply(PictureOperation::kShiftRight);
     } else if (step == "invert") {
       session.apply(PictureOperation::kInvert);
     } else if (step == "default") {
@@ -50,6 +53,14 @@ struct Driver {
       ASSERT_TRUE(session.openSet(dir.filePath(QStringLiteral("s.pct"))).ok);
     } else if (step.rfind("slot", 0) == 0) {
       session.selectSlot(std::stoi(step.substr(4)));
+    } else if (step.rfind("toggle", 0) == 0) {  // a Ctrl+click in the overview
+      session.toggleSelected(std::stoi(step.substr(6)));
+    } else if (step.rfind("range", 0) == 0) {  // a Shift+click
+      session.selectRange(std::stoi(step.substr(5)));
+    } else if (step == "all") {
+      session.selectAll();
+    } else if (step == "collapse") {  // the overview closes
+      session.collapseSelection();
     } else {
       ADD_FAILURE() << "unknown step " << step;
     }
@@ -378,6 +389,194 @@ TEST(EditorSession, FileActionsSayWhatTheWindowShowsAndRememberTheirNames) {
   EXPECT_FALSE(failed.outcome.ok);
   EXPECT_EQ(failed.outcome.text, QStringLiteral("Cannot open file ") + missing);
   EXPECT_FALSE(failed.picture);
+}
+
+// An edit of several selected slots: one step that undo takes back in every slot.
+struct SelectionCase {
+  const char* name;
+  std::vector<std::string> steps;  // the last one is the edit
+  std::vector<int> selected;       // when the edit is made
+  int current;                     // when the edit is made, and again after its undo
+  const char* stepName;
+  // What the edit makes of a selected slot's picture.
+  std::function<LedGrid(const LedGrid&)> edit;
+};
+
+class SelectionEdits : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(SelectionEdits, AreOneStepThatUndoTakesBackEverywhere) {
+  const SelectionCase& c = GetParam();
+  Driver d;
+  for (std::size_t i = 0; i + 1 < c.steps.size(); ++i) d.run(c.steps[i]);
+  std::bitset<model::kSlotCount> selected;
+  for (int slot : c.selected) selected.set(slot);
+  ASSERT_EQ(d.session.selection(), selected);
+  ASSERT_EQ(d.session.currentSlot(), c.current);
+  std::array<LedGrid, model::kSlotCount> before;
+  for (int slot = 0; slot < model::kSlotCount; ++slot) before[slot] = d.session.picture(slot);
+  const int steps = d.session.history().count();
+
+  d.run(c.steps.back());
+  EXPECT_EQ(d.session.history().count(), steps + 1);
+  EXPECT_EQ(d.session.history().undoText(), QString::fromUtf8(c.stepName));
+  std::array<LedGrid, model::kSlotCount> after = before;
+  for (int slot : c.selected) after[slot] = c.edit(before[slot]);
+  for (int slot = 0; slot < model::kSlotCount; ++slot) {
+    EXPECT_EQ(d.session.picture(slot), after[slot]) << "slot " << slot;
+  }
+
+  d.run("slot40");  // undo goes back to the slot the edit was made in
+  d.run("undo");
+  EXPECT_EQ(d.session.currentSlot(), c.current);
+  for (int slot = 0; slot < model::kSlotCount; ++slot) {
+    EXPECT_EQ(d.session.picture(slot), before[slot]) << "slot " << slot;
+  }
+  d.run("redo");
+  for (int slot = 0; slot < model::kSlotCount; ++slot) {
+    EXPECT_EQ(d.session.picture(slot), after[slot]) << "slot " << slot;
+  }
+}
+
+LedGrid withA(const LedGrid&) {
+  LedGrid lit{};
+  lit[kA] = true;
+  return lit;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorSession, SelectionEdits,
+    testing::Values(
+        // The drawing in slot 4 is on the grid only: the edit takes it as shown.
+        SelectionCase{"InvertARange",
+                      {"slot2", "pressA", "slot4", "pressB", "slot3", "range5", "invert"},
+                      {3, 4, 5},
+                      5,
+                      "Инвертировать (выбрано: 3)",
+                      [](const LedGrid& g) { return applied(PictureOperation::kInvert, g); }},
+        SelectionCase{
+            "ShiftSlotsPickedOneByOne",
+            {"slot9", "pressA", "slot0", "pressA", "toggle9", "toggle30", "toggle0", "shiftRight"},
+            {0, 9, 30},
+            0,
+            "Сдвинуть вправо (выбрано: 3)",
+            [](const LedGrid& g) { return applied(PictureOperation::kShiftRight, g); }},
+        SelectionCase{"ClearAll",
+                      {"slot7", "pressA", "slot60", "pressB", "all", "clear"},
+                      {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                       17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                       34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                       51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65},
+                      60,
+                      "Очистить (выбрано: 66)",
+                      [](const LedGrid&) { return LedGrid{}; }},
+        // The copy is the picture stored when it is pasted.
+        SelectionCase{"PasteIntoEachSelected",
+                      {"slot11", "pressA", "copy", "slot12", "pressB", "range10", "paste"},
+                      {10, 11, 12},
+                      10,
+                      "Вставить (выбрано: 3)",
+                      withA}),
+    [](const testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+
+TEST(EditorSession, TheSelectionHoldsTheCurrentSlotAndCollapsesToIt) {
+  Driver d;
+  const auto selected = [&](const std::vector<int>& list) {
+    std::bitset<model::kSlotCount> bits;
+    for (int slot : list) bits.set(slot);
+    return bits;
+  };
+  struct Case {
+    const char* step;
+    std::vector<int> selected;
+    int current;
+  };
+  const Case cases[] = {
+      {"slot5", {5}, 5},
+      {"toggle5", {5}, 5},  // the current slot cannot be taken out
+      {"toggle8", {5, 8}, 5},
+      {"range2", {2, 3, 4, 5}, 2},  // from the slot selected alone, which stays the start
+      {"range7", {5, 6, 7}, 7},
+      {"collapse", {7}, 7},  // the overview closed
+      {"all", {}, 7},        // every slot
+      {"slot1", {1}, 1},     // a click on a list entry
+  };
+  for (const Case& k : cases) {
+    d.run(k.step);
+    EXPECT_EQ(d.session.currentSlot(), k.current) << k.step;
+    const std::bitset<model::kSlotCount> all = std::bitset<model::kSlotCount>().set();
+    EXPECT_EQ(d.session.selection(), k.selected.empty() ? all : selected(k.selected)) << k.step;
+  }
+  EXPECT_EQ(d.session.selectedCount(), 1);
+
+  // A single slot selected: everything as before, the step's name included.
+  d.run("invert");
+  EXPECT_EQ(d.session.history().undoText(), QStringLiteral("Инвертировать"));
+  // Undo that goes to a slot outside the selection leaves that slot alone selected.
+  d.run("slot20");
+  d.run("range22");
+  d.run("undo");
+  EXPECT_EQ(d.session.currentSlot(), 1);
+  EXPECT_EQ(d.session.selection(), selected({1}));
+}
+
+TEST(EditorSession, CopiesDroppedOnARunOfSlotsStopAtTheEnd) {
+  Driver d;
+  for (const char* step : {"slot2", "pressA", "slot3", "pressB", "slot4", "pressA", "pressB"}) {
+    d.run(step);
+  }
+  LedGrid a{}, b{}, both{};
+  a[kA] = both[kA] = true;
+  b[kB] = both[kB] = true;
+  std::vector<SessionChange> changes;
+  QObject::connect(&d.session, &EditorSession::changed,
+                   [&](const SessionChange& change) { changes.push_back(change); });
+
+  struct Case {
+    std::vector<int> sources;
+    int target;
+    bool ok;
+    std::vector<std::pair<int, LedGrid>> pictures;  // afterwards
+  };
+  const Case cases[] = {
+      {{2, 3, 4}, 64, false, {{64, {}}, {65, {}}}},  // one slot short
+      {{2, 3, 4}, 63, true, {{63, a}, {64, b}, {65, both}}},
+      // Overlapping its sources: each picture is taken before any is written.
+      {{2, 3}, 3, true, {{2, a}, {3, a}, {4, b}}},
+      {{4}, 2, true, {{2, b}, {3, a}}},
+  };
+  for (const Case& k : cases) {
+    const int steps = d.session.history().count();
+    const model::SlotIndex current = d.session.currentSlot();
+    changes.clear();
+    const Outcome outcome = d.session.copySlots(k.sources, k.target);
+    EXPECT_EQ(outcome.ok, k.ok) << k.target;
+    for (const auto& [slot, picture] : k.pictures) {
+      EXPECT_EQ(d.session.picture(slot), picture) << k.target << " slot " << slot;
+    }
+    if (!k.ok) {
+      EXPECT_EQ(outcome.text, QStringLiteral("Не хватает режимов: выбрано 3, а от «352.8 кГц без "
+                                             "битности» до конца списка только 2. Ничего не "
+                                             "скопировано."));
+      EXPECT_TRUE(changes.empty());
+      EXPECT_EQ(d.session.currentSlot(), current);
+      continue;
+    }
+    EXPECT_EQ(d.session.history().count(), steps + 1) << k.target;
+    EXPECT_EQ(changes.size(), 1u) << k.target;
+    EXPECT_EQ(d.session.currentSlot(), k.target);
+    EXPECT_EQ(d.session.selectedCount(), static_cast<int>(k.sources.size()));
+  }
+  // Undo in reverse order restores every slot and shows the slot current before each copy.
+  d.run("undo");
+  EXPECT_EQ(d.session.currentSlot(), 3);
+  EXPECT_EQ(d.session.picture(2), a);
+  d.run("undo");
+  EXPECT_EQ(d.session.currentSlot(), 63);
+  EXPECT_EQ(d.session.picture(3), b);
+  EXPECT_EQ(d.session.picture(4), both);
+  d.run("undo");
+  EXPECT_EQ(d.session.currentSlot(), 4);
+  EXPECT_EQ(d.session.picture(65), LedGrid{});
 }
 
 }  // namespace

@@ -410,8 +410,9 @@ void dragTo(QWidget* widget, QPoint to) {
 
 TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
   const QList<QAction*> menus = form->menuBar()->actions();
-  ASSERT_EQ(menus.size(), 2);
+  ASSERT_EQ(menus.size(), 3);
   EXPECT_EQ(menus[1]->text(), QStringLiteral("Правка"));
+  EXPECT_EQ(menus[2]->text(), QStringLiteral("Вид"));
   QStringList items;
   for (QAction* a : control<QMenu>("EditMenu")->actions()) {
     items << (a->isSeparator() ? QStringLiteral("-")
