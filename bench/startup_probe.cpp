@@ -1,15 +1,16 @@
-// Starts a window and exits as soon as it has been painted once: the editor ("editor"),
+// Starts a window and exits as soon as it has been painted once: the editor as main()
+// makes it, with its recovery copy and recent sets ("editor"),
 // a bare window of the same size ("bare"), or a bare window showing one line of text
 // ("text", which pays for the font set-up as the editor does). Run by startup_bench.
 #include <QApplication>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
 
-#include "editor/editor_session.hpp"
-#include "ui/editor_window.hpp"
 #include "ui/application_shell.hpp"
+#include "ui/editor_application.hpp"
 
 namespace {
 
@@ -36,11 +37,12 @@ int main(int argc, char* argv[]) {
   FirstPaint watcher;
   app.installEventFilter(&watcher);
   if (editor) {
-    static editor::EditorSession session;
-    ui::EditorWindow form(session, app.title());
-    form.show();
-    form.activateWindow();
-    return app.exec();
+    // The settings and recovery copies of Qt's test folders: never the user's own, so no
+    // copy of theirs is offered (and answered by nobody) here.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("ZEDAvozazu"));
+    ui::EditorApplication application(app.title());
+    return application.run({app.arguments().constFirst()});  // no set to open
   }
   QWidget bare;
   bare.resize(1264, 295);
