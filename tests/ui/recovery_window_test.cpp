@@ -2,6 +2,8 @@
 // their folders and settings in temporary places, and a real editor killed mid-work.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <optional>
 
 #include "editor/editor_session.hpp"
 #include "editor/messages.hpp"
@@ -214,11 +217,50 @@ TEST_F(Recovery, RestoredWorkIsNotReplacedByTheStartFileWithoutAsking) {
   EXPECT_EQ(restoring.dialogs->said[1], QStringLiteral("?save"));
 }
 
-TEST_F(Recovery, ACopyThatCannotBeWrittenIsSaidOnceInTheTitleAndEditingGoesOn) {
-  QFile blocker(file("not-a-folder"));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  Editor editor(file("not-a-folder/recovery"));
+// Files larger than `bytes` cannot be written while it lives, as on a full disk; the
+// signal that would kill the process is ignored, so the write fails with EFBIG.
+class SizeLimit {
+ public:
+  explicit SizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    const rlimit limit{bytes, old_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~SizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_ = nullptr;
+};
+
+enum class Obstacle { kFolderUnderAFile, kFullDisk, kReadOnlyFolder };
+
+class UnwritableCopy : public Recovery, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(UnwritableCopy, IsSaidOnceInTheTitleAndEditingGoesOn) {
+  QString folder = this->folder();
+  std::optional<SizeLimit> limit;
+  switch (GetParam()) {
+    case Obstacle::kFolderUnderAFile: {
+      QFile blocker(file("not-a-folder"));
+      ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+      folder = file("not-a-folder/recovery");
+      break;
+    }
+    case Obstacle::kFullDisk:
+      limit.emplace(20000);  // less than a copy
+      break;
+    case Obstacle::kReadOnlyFolder:
+      if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+      ASSERT_TRUE(QDir().mkpath(folder));
+      ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+      break;
+  }
+  Editor editor(folder);
   const QString title = editor.window->windowTitle();
   editor.press(5);
   Editor::settle();
@@ -230,11 +272,23 @@ TEST_F(Recovery, ACopyThatCannotBeWrittenIsSaidOnceInTheTitleAndEditingGoesOn) {
   EXPECT_EQ(editor.window->windowTitle(), noticed);
   EXPECT_TRUE(editor.dialogs->said.empty()) << "no box";
   EXPECT_TRUE(editor.session.grid()[5] && editor.session.grid()[6]);
+  EXPECT_TRUE(copiesIn(folder).isEmpty()) << "no copy, whole or cut short";
+  EXPECT_TRUE(QDir(folder)
+                  .entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .filter(QStringLiteral(".tmp"))
+                  .isEmpty())
+      << "nothing half-written left behind";
 
+  limit.reset();
   editor.dialogs->names = {file("kept.pct")};
   QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(editor.window->windowTitle(), title) << "the work is safe in its file";
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+INSTANTIATE_TEST_SUITE_P(Recovery, UnwritableCopy,
+                         testing::Values(Obstacle::kFolderUnderAFile, Obstacle::kFullDisk,
+                                         Obstacle::kReadOnlyFolder));
 
 QStringList recentItems(EditorWindow& window) {
   QStringList items;
