@@ -430,6 +430,7 @@ void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
   ChangeScope scope(*this);
   store_.loadImageSet(set);
   store_.selectSlot(slot);
+  selectCurrentAlone();
   displayModes_ = modesOf(set[model::kRateDisplayModeOffset], set[model::kIdleDisplayModeOffset]);
   history_.clear();
   markSaved();

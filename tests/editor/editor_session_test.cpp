@@ -579,5 +579,24 @@ TEST(EditorSession, CopiesDroppedOnARunOfSlotsStopAtTheEnd) {
   EXPECT_EQ(d.session.picture(65), LedGrid{});
 }
 
+TEST(EditorSession, RestoredWorkIsUnsavedUntilSavedAndOffersItsFile) {
+  Driver d;
+  model::ImageSet set{};
+  set[model::slotOffset(12) + model::PanelByteOrder[kA]] = 1;
+  set[model::kIdleDisplayModeOffset] = 1;
+  d.session.restore(set, 12, QStringLiteral("/sets/came-from.pct"));
+  EXPECT_EQ(d.session.currentSlot(), 12);
+  EXPECT_TRUE(d.session.grid()[kA]);
+  EXPECT_EQ(d.session.selectedCount(), 1);
+  EXPECT_EQ(d.session.displayModes().idle, model::IdleDisplayMode::kSelectedInput);
+  EXPECT_EQ(d.session.setAsSaved(), set);
+  EXPECT_TRUE(d.session.hasUnsavedChanges()) << "even with nothing changed since";
+  EXPECT_FALSE(d.session.history().canUndo());
+  EXPECT_EQ(d.session.lastFile(FileRole::kSaveSet), QStringLiteral("/sets/came-from.pct"));
+  EXPECT_EQ(d.session.sourceFile(), QStringLiteral("/sets/came-from.pct"));
+  d.run("save");
+  EXPECT_FALSE(d.session.hasUnsavedChanges());
+}
+
 }  // namespace
 }  // namespace editor
