@@ -132,7 +132,12 @@ bool EditorSession::comparesUnsaved() const {
     }
   }
   const auto byte = [](bool second) { return static_cast<std::uint8_t>(second ? 1 : 0); };
-  return model::slotGrid(savedSet_, current) != grid() ||
+  // The saved picture of the current slot, decoded once per slot and save.
+  if (savedGridSlot_ != current) {
+    savedGrid_ = model::slotGrid(savedSet_, current);
+    savedGridSlot_ = current;
+  }
+  return savedGrid_ != grid() ||
          savedSet_[model::kRateDisplayModeOffset] !=
              byte(displayModes_.rate != model::RateDisplayMode::kWithBitDepth) ||
          savedSet_[model::kIdleDisplayModeOffset] !=
@@ -190,6 +195,7 @@ void EditorSession::markSaved() {
   restored_ = false;
   savedSet_ = setAsSaved();
   savedRevisions_ = revisions();
+  savedGridSlot_ = -1;
 }
 
 // Pushes a step when the action changed the picture of the slot it began in.

@@ -151,10 +151,12 @@ class EditorSession : public QObject {
   model::ImageStore store_;
   model::DisplayModes displayModes_;
   QUndoStack history_;
-  model::ImageSet savedSet_{};  // as last saved or opened, option bytes included
-  Revisions savedRevisions_{};  // the store's slot revisions then
-  bool unsaved_ = false;        // found again after every action
-  bool restored_ = false;       // restored work, unsaved whatever it holds
+  model::ImageSet savedSet_{};          // as last saved or opened, option bytes included
+  Revisions savedRevisions_{};          // the store's slot revisions then
+  mutable model::LedGrid savedGrid_{};  // savedSet_'s picture of slot savedGridSlot_
+  mutable model::SlotIndex savedGridSlot_ = -1;
+  bool unsaved_ = false;   // found again after every action
+  bool restored_ = false;  // restored work, unsaved whatever it holds
   QString sourceFile_;
   int stroke_ = 0;             // the number of the drag stroke under way
   bool strokeLights_ = false;  // the state that stroke gives the LEDs it enters

@@ -1,5 +1,8 @@
 #include "editor/picture_commands.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace editor {
 namespace {
 
@@ -7,15 +10,27 @@ constexpr int kStrokeCommandId = 1;
 
 }  // namespace
 
+// A word at a time: bit by bit, packing and unpacking were most of an undo's cost.
 PackedGrid pack(const model::LedGrid& grid) {
   PackedGrid packed;
-  for (model::LedNumber n = 0; n < model::kLedCount; ++n) packed[n] = grid[n];
+  for (model::LedNumber base = model::kLedCount - model::kLedCount % 64; base >= 0; base -= 64) {
+    std::uint64_t word = 0;
+    const model::LedNumber end = std::min(base + 64, model::kLedCount);
+    for (model::LedNumber n = end - 1; n >= base; --n) word = word << 1 | (grid[n] ? 1 : 0);
+    packed <<= 64;
+    packed |= PackedGrid(word);
+  }
   return packed;
 }
 
 model::LedGrid unpack(const PackedGrid& packed) {
   model::LedGrid grid;
-  for (model::LedNumber n = 0; n < model::kLedCount; ++n) grid[n] = packed[n];
+  const PackedGrid low(~std::uint64_t{0});
+  for (model::LedNumber base = 0; base < model::kLedCount; base += 64) {
+    std::uint64_t word = ((packed >> base) & low).to_ullong();
+    const model::LedNumber end = std::min(base + 64, model::kLedCount);
+    for (model::LedNumber n = base; n < end; ++n, word >>= 1) grid[n] = (word & 1) != 0;
+  }
   return grid;
 }
 
