@@ -35,14 +35,13 @@ QString pastLastText(int number, const QString& item, const QString& given) {
 // One item of the list: a slot, or a range of them, appended to `found`.
 Status addItem(const QString& item, const QString& given, std::vector<model::SlotIndex>& found) {
   if (item.isEmpty()) {
-    return given.trimmed().isEmpty()
-               ? QStringLiteral(
-                     "no slot given: name one by its number or caption, or list "
-                     "several as in \"0-7,16,USB\"")
-               : QStringLiteral(
-                     "\"%1\" has an empty item: a \",\" with no slot before or after "
-                     "it")
-                     .arg(given);
+    if (given.trimmed().isEmpty()) {
+      return QStringLiteral(
+          "no slot given: name one by its number or caption, or list several as in "
+          "\"0-7,16,USB\"");
+    }
+    return QStringLiteral("\"%1\" has an empty item: a \",\" with no slot before or after it")
+        .arg(given);
   }
   if (const std::optional<model::SlotIndex> slot = findSlot(item.toStdString())) {
     found.push_back(*slot);
