@@ -15,14 +15,16 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"info", "check a set file; print its options and each slot's lit LEDs", runInfo},
-    {"show", "draw one slot, or all, in the terminal", runShow},
+    {"show", "draw some slots, or all, in the terminal", runShow},
     {"export", "write all 66 pictures as one 44 x 528 BMP or PNG sheet", runExport},
     {"import", "make a set file from such a sheet", runImport},
     {"set-slot", "import one picture into one slot of a set file", runSetSlot},
     {"render", "draw the whole set as the editor shows it, into a PNG", runRender},
-    {"edit", "shift, flip or invert one slot's picture", runEdit},
+    {"edit", "shift, flip or invert the pictures of some slots", runEdit},
     {"new", "write a new set: the default pictures, or all dark", runNew},
-    {"text", "write a line of text into one slot's picture", runText},
+    {"text", "write a line of text into the pictures of some slots", runText},
+    {"copy", "copy one slot's picture into other slots", runCopy},
+    {"clear", "darken the pictures of some slots", runClear},
     {"font", "draw every character of the pixel font into a PNG", runFont},
 };
 
@@ -39,6 +41,8 @@ QString overview() {
   }
   text += QStringLiteral(
       "\n'pct COMMAND --help' tells a command's arguments. Each option may be given once.\n"
+      "show, edit, text, copy and clear take a list of slots: numbers, exact captions and\n"
+      "ranges, as in \"0-7,16-47,58\" or \"0-7,USB\".\n"
       "\"--\" ends the options, so an argument after it may begin with \"-\":\n"
       "  pct text FILE.pct 3 -- -3dB\n"
       "Exit codes: 0 success, 1 bad input or a failed write, 2 a wrong command line.\n"

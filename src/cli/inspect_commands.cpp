@@ -2,6 +2,7 @@
 #include "cli/command_line.hpp"
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
+#include "cli/slot_lists.hpp"
 #include "cli/slot_pictures.hpp"
 #include "cli/terminal_drawing.hpp"
 
@@ -59,33 +60,37 @@ int runInfo(const QStringList& arguments) {
 int runShow(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Draws the picture of one slot, or of every slot, as text: '%1' a lit LED,\n"
-                     "'%2' a dark one, the top row first, under the slot's number and caption.\n\n")
+      QStringLiteral(
+          "Draws the picture of each slot of SLOTS, or of every slot, as text: '%1' a lit\n"
+          "LED, '%2' a dark one, the top row first, under the slot's number and\n"
+          "caption; the slots in the order SLOTS names them, a blank line between.\n\n")
           .arg(QChar::fromLatin1(kLitChar))
           .arg(QChar::fromLatin1(kDarkChar)) +
-      slotListText());
+      slotListSyntaxText() + QLatin1Char('\n') + slotListText());
   parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
   parser.addPositionalArgument(
-      QStringLiteral("SLOT"),
-      QStringLiteral("A slot's number or exact caption; all when left out."),
-      QStringLiteral("[SLOT]"));
+      QStringLiteral("SLOTS"),
+      QStringLiteral("A slot's number or exact caption, or a list such as 0-7,16,USB; all "
+                     "when left out."),
+      QStringLiteral("[SLOTS]"));
   const Result<Parsed> parsed = parseArguments(parser, kShow, arguments, {}, 1, 1);
   if (!parsed) return usageError(kShow, parsed.error());
   if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QStringList positional = parser.positionalArguments();
 
-  std::optional<model::SlotIndex> only;
+  std::vector<model::SlotIndex> shown;
   if (positional.size() > 1) {
-    const Result<model::SlotIndex> slot = slotArgument(positional[1]);
-    if (!slot) return usageError(kShow, slot.error());
-    only = *slot;
+    Result<std::vector<model::SlotIndex>> named = slotListArgument(positional[1]);
+    if (!named) return usageError(kShow, named.error());
+    shown = std::move(named).value();
+  } else {
+    for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) shown.push_back(slot);
   }
   const Result<model::ImageSet> set = readImageSet(kShow, positional[0]);
   if (!set.ok()) return report(kShow, set.error(), kBadInput);
 
   QString text;
-  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    if (only && slot != *only) continue;
+  for (const model::SlotIndex slot : shown) {
     if (!text.isEmpty()) text += QLatin1Char('\n');
     text += slotHeading(slot) + QString::fromStdString(drawLeds(model::slotGrid(*set, slot)));
   }

@@ -8,6 +8,7 @@
 #include "cli/font_panels.hpp"
 #include "cli/image_files.hpp"
 #include "cli/native_names.hpp"
+#include "cli/slot_lists.hpp"
 #include "cli/slot_pictures.hpp"
 #include "model/default_set.hpp"
 #include "model/picture_transforms.hpp"
@@ -47,12 +48,15 @@ constexpr std::pair<const char*, model::TextAlign> kAlignments[] = {
     {"right", model::TextAlign::kRight},
 };
 
-// Reads the set, changes one slot's picture, writes the result.
-int changeSlot(const QString& command, const QString& setPath, const QString& outPath,
-               model::SlotIndex slot, const std::function<model::LedGrid(model::LedGrid)>& change) {
+// Reads the set, changes each slot's picture, writes the result once.
+int changeSlots(const QString& command, const QString& setPath, const QString& outPath,
+                const std::vector<model::SlotIndex>& targets,
+                const std::function<model::LedGrid(model::LedGrid)>& change) {
   Result<model::ImageSet> set = readImageSet(command, setPath);
   if (!set) return report(command, set.error(), kBadInput);
-  model::storeSlotGrid(*set, slot, change(model::slotGrid(*set, slot)));
+  for (const model::SlotIndex slot : targets) {
+    model::storeSlotGrid(*set, slot, change(model::slotGrid(*set, slot)));
+  }
   if (const Status written = writeImageSet(outPath, *set); !written) {
     return report(command, written.error(), kBadInput);
   }
@@ -64,13 +68,15 @@ int changeSlot(const QString& command, const QString& setPath, const QString& ou
 int runEdit(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Changes one slot's picture as the editor's menu Правка does: shifts it by\n"
-                     "one LED (what leaves one edge comes back at the other), flips it, or\n"
-                     "inverts it. Give exactly one of --shift, --flip and --invert.\n\n") +
-      slotListText());
+      QStringLiteral("Changes the pictures of SLOTS as the editor's menu Правка does: shifts each\n"
+                     "by one LED (what leaves one edge comes back at the other), flips it, or\n"
+                     "inverts it. Give exactly one of --shift, --flip and --invert. The set is\n"
+                     "written once, with every slot changed.\n\n") +
+      slotListSyntaxText() + QLatin1Char('\n') + slotListText());
   parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  parser.addPositionalArgument(QStringLiteral("SLOT"),
-                               QStringLiteral("The slot's number or exact caption."));
+  parser.addPositionalArgument(
+      QStringLiteral("SLOTS"),
+      QStringLiteral("A slot's number or exact caption, or a list such as 0-7,16,USB."));
   const QCommandLineOption shiftOption(QStringLiteral("shift"),
                                        QStringLiteral("left, right, up or down."),
                                        QStringLiteral("DIRECTION"));
@@ -93,8 +99,8 @@ int runEdit(const QStringList& arguments) {
   const QString setPath = positional[0];
   const QString outPath = outputPath(parser, setPath);
 
-  const Result<model::SlotIndex> slot = slotArgument(positional[1]);
-  if (!slot) return usageError(kEdit, slot.error());
+  const Result<std::vector<model::SlotIndex>> targets = slotListArgument(positional[1]);
+  if (!targets) return usageError(kEdit, targets.error());
   const int operations = int{parser.isSet(shiftOption)} + int{parser.isSet(flipOption)} +
                          int{parser.isSet(invertOption)};
   if (operations != 1) {
@@ -129,7 +135,7 @@ int runEdit(const QStringList& arguments) {
   } else {
     change = [](const model::LedGrid& grid) { return model::inverted(grid); };
   }
-  return changeSlot(kEdit, setPath, outPath, *slot, change);
+  return changeSlots(kEdit, setPath, outPath, *targets, change);
 }
 
 int runNew(const QStringList& arguments) {
@@ -167,16 +173,18 @@ int runNew(const QStringList& arguments) {
 int runText(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Replaces one slot's picture with a line of text in the editor's pixel font\n"
-                     "(printable ASCII, Russian letters and °; any other character, and any byte\n"
-                     "that is not UTF-8, shows as a box).\n"
-                     "A text wider than the matrix's 44 columns is an error unless --clip.\n"
-                     "A text that begins with \"-\" goes after \"--\", which ends the options:\n"
-                     "  pct text FILE.pct 3 -- -3dB\n\n") +
-      slotListText());
+      QStringLiteral(
+          "Replaces the pictures of SLOTS with a line of text in the editor's pixel font\n"
+          "(printable ASCII, Russian letters and °; any other character, and any byte\n"
+          "that is not UTF-8, shows as a box).\n"
+          "A text wider than the matrix's 44 columns is an error unless --clip.\n"
+          "A text that begins with \"-\" goes after \"--\", which ends the options:\n"
+          "  pct text FILE.pct 3 -- -3dB\n\n") +
+      slotListSyntaxText() + QLatin1Char('\n') + slotListText());
   parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  parser.addPositionalArgument(QStringLiteral("SLOT"),
-                               QStringLiteral("The slot's number or exact caption."));
+  parser.addPositionalArgument(
+      QStringLiteral("SLOTS"),
+      QStringLiteral("A slot's number or exact caption, or a list such as 0-7,16,USB."));
   parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The text (UTF-8)."));
   const QCommandLineOption alignOption(
       QStringLiteral("align"), QStringLiteral("left, centre or right; centre when left out."),
@@ -191,8 +199,8 @@ int runText(const QStringList& arguments) {
   const QString setPath = positional[0];
   const QString outPath = outputPath(parser, setPath);
 
-  const Result<model::SlotIndex> slot = slotArgument(positional[1]);
-  if (!slot) return usageError(kText, slot.error());
+  const Result<std::vector<model::SlotIndex>> targets = slotListArgument(positional[1]);
+  if (!targets) return usageError(kText, targets.error());
   model::TextAlign align = model::TextAlign::kCentre;
   if (parser.isSet(alignOption)) {
     const auto chosen = named(parser.value(alignOption), kAlignments);
@@ -217,7 +225,8 @@ int runText(const QStringList& arguments) {
                       .arg(model::kColumns),
                   kBadInput);
   }
-  return changeSlot(kText, setPath, outPath, *slot, [&](const model::LedGrid&) { return picture; });
+  return changeSlots(kText, setPath, outPath, *targets,
+                     [&](const model::LedGrid&) { return picture; });
 }
 
 int runFont(const QStringList& arguments) {
