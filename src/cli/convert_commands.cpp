@@ -37,7 +37,8 @@ QCommandLineOption thresholdOption() {
 
 // The rule the options ask for; the error is a usage error's text.
 Result<PixelRule> pixelRule(const QCommandLineParser& parser, const QCommandLineOption& option) {
-  const Result<std::optional<int>> threshold = intOptionValue(parser, option, 0, exchange::kMaxThreshold);
+  const Result<std::optional<int>> threshold =
+      intOptionValue(parser, option, 0, exchange::kMaxThreshold);
   if (!threshold) return threshold.error();
   return PixelRule{*threshold};
 }
@@ -203,7 +204,8 @@ int runSetSlot(const QStringList& arguments) {
   parser.setApplicationDescription(
       QStringLiteral(
           "Imports one picture into one slot, as the editor's import does: by default the\n"
-          "top-left 44 x 8 pixels, all else dark; with --fit, placed as the window's \"Импортировать\n"
+          "top-left 44 x 8 pixels, all else dark; with --fit, placed as the window's "
+          "\"Импортировать\n"
           "изображение...\" places it. Any picture Qt reads is taken (PNG, JPEG, GIF, BMP, SVG\n"
           "where the plugin is installed). A BMP at 1:1 is read by the editor's own decoder.\n") +
       kPixelRuleHelp +
@@ -248,8 +250,9 @@ int runSetSlot(const QStringList& arguments) {
   if (parser.isSet(fitOption)) {
     const auto placement = named(parser.value(fitOption), kPlacements);
     if (!placement) {
-      return usageError(kSetSlot, QStringLiteral("--fit \"%1\" is not contain, cover, stretch or none")
-                                      .arg(parser.value(fitOption)));
+      return usageError(kSetSlot,
+                        QStringLiteral("--fit \"%1\" is not contain, cover, stretch or none")
+                            .arg(parser.value(fitOption)));
     }
     options.placement = *placement;
   }

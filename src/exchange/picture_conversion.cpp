@@ -20,8 +20,8 @@ int rounded(double value) { return static_cast<int>(std::lround(value)); }
 
 PictureSource::PictureSource(const QImage& picture) : size_(picture.size()) {
   if (picture.isNull()) return;
-  const double coverScale = std::max(double(model::kColumns) / size_.width(),
-                                     double(model::kRows) / size_.height());
+  const double coverScale =
+      std::max(double(model::kColumns) / size_.width(), double(model::kRows) / size_.height());
   const double scale = std::min(1.0, kOversampling * coverScale);
   if (scale < 1) {
     const QSize workingSize(std::max(1, static_cast<int>(std::ceil(size_.width() * scale))),

@@ -35,7 +35,7 @@ struct PixelTally {
 // One pixel as the rule sees it.
 struct PixelColour {
   bool opaque;
-  bool black;  // at the source's full precision
+  bool black;         // at the source's full precision
   int luminance1000;  // luminance times 1000, from 8-bit channels
 };
 PixelColour pixelColour(QRgba64 pixel);
