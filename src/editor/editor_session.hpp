@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -40,6 +41,12 @@ struct SessionChange {
 struct Outcome {
   bool ok = false;
   QString text;
+};
+
+// A picture read for the picture dialog, on success.
+struct PictureOutcome {
+  Outcome outcome;
+  QImage picture;
 };
 
 struct ImportOutcome {
@@ -87,6 +94,9 @@ class EditorSession : public QObject {
   void apply(PictureOperation operation);
   // The picture of the text dialog replaces the current one.
   void putText(const model::LedGrid& picture);
+  // `picture` replaces the picture of `slot`, which becomes current, as one step: what the
+  // picture dialog made of a file, a drop or the clipboard.
+  void importPicture(model::SlotIndex slot, const model::LedGrid& picture);
   // Every slot's picture is replaced by the default set's; the options stay.
   void fillDefaultSet();
   void setDisplayModes(model::DisplayModes modes);
@@ -99,6 +109,13 @@ class EditorSession : public QObject {
   Outcome saveSet(const QString& path);
   // Decodes the picture; only on success the grid takes its LED states.
   ImportOutcome importBitmap(const QString& path);
+  // Reads any picture Qt reads, for the picture dialog; nothing changes yet.
+  PictureOutcome readPicture(const QString& path);
+  // Writes all 66 pictures as the sheet `pct export` writes: a PNG or a BMP by the name.
+  Outcome exportSheet(const QString& path);
+  // Reads such a sheet as `pct import` does; on success all 66 pictures are replaced as
+  // one step and the options stay.
+  Outcome importSheet(const QString& path);
 
   // Unsaved work brought back (a recovery copy): the set is put in place as opening a
   // file would, `slot` becomes current, and the work stays unsaved until it is saved.
@@ -116,6 +133,7 @@ class EditorSession : public QObject {
   template <typename Command, typename... Extra>
   void recordSlotChange(model::SlotIndex slot, const model::LedGrid& before, Extra... extra);
   void markSaved();
+  void replacePictures(const std::array<model::LedGrid, model::kSlotCount>& after, bool fromSheet);
 
   model::ImageStore store_;
   model::DisplayModes displayModes_;
@@ -127,7 +145,7 @@ class EditorSession : public QObject {
   QString sourceFile_;
   int stroke_ = 0;             // the number of the drag stroke under way
   bool strokeLights_ = false;  // the state that stroke gives the LEDs it enters
-  std::array<QString, 3> lastFiles_;
+  std::array<QString, kFileRoleCount> lastFiles_;
 };
 
 }  // namespace editor
