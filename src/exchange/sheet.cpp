@@ -50,11 +50,22 @@ Result<SlotGrids> readBmpSheet(const QByteArray& path) {
   return grids;
 }
 
+// 96 dots per inch. Qt takes a new image's resolution from the screen, or from none; the
+// same set must give the same file from the window and from pct wherever they run.
+constexpr int kDotsPerMeter = 3780;
+
+QImage blankImage(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setDotsPerMeterX(kDotsPerMeter);
+  image.setDotsPerMeterY(kDotsPerMeter);
+  return image;
+}
+
 }  // namespace
 
 QImage matrixImage(const model::LedGrid& grid) {
-  QImage image(kMatrixSize, QImage::Format_RGB32);
-  image.fill(Qt::white);
+  QImage image = blankImage(kMatrixSize);
   for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
     if (grid[n]) image.setPixel(model::columnOf(n), model::rowOf(n), qRgb(0, 0, 0));
   }
@@ -62,8 +73,7 @@ QImage matrixImage(const model::LedGrid& grid) {
 }
 
 QImage sheetImage(const model::ImageSet& set) {
-  QImage image(kSheetSize, QImage::Format_RGB32);
-  image.fill(Qt::white);
+  QImage image = blankImage(kSheetSize);
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     const model::LedGrid grid = model::slotGrid(set, slot);
     for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
