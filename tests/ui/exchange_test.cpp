@@ -297,6 +297,32 @@ TEST_F(Exchange, PictureDialogStoresItsPreviewAndCancelChangesNothing) {
       });
 }
 
+// A PNG whose header claims `width` x `height` pixels, with no pixel data worth the name:
+// readers learn the size from the chunks before the data.
+QByteArray pngHeaderOnly(quint32 width, quint32 height) {
+  const auto crc32 = [](const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+      crc ^= static_cast<quint8>(byte);
+      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+  };
+  const auto bigEndian = [](quint32 value) {
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (24 - 8 * i));
+    return bytes;
+  };
+  const auto chunk = [&](const QByteArray& type, const QByteArray& data) {
+    const QByteArray body = type + data;
+    return bigEndian(static_cast<quint32>(data.size())) + body + bigEndian(crc32(body));
+  };
+  const QByteArray header =
+      bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+         chunk("IDAT", QByteArray(4, '\0')) + chunk("IEND", {});
+}
+
 TEST_F(Exchange, APictureThatCannotBeReadGivesOneMessageAndChangesNothing) {
   const model::LedGrid before = textPicture("OLD");
   session.putText(before);
@@ -304,15 +330,46 @@ TEST_F(Exchange, APictureThatCannotBeReadGivesOneMessageAndChangesNothing) {
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
   text.write("not a picture at all");
   text.close();
-  for (const QString& name : {path("missing.png"), path("notes.png")}) {
-    SCOPED_TRACE(name.toStdString());
+  // Above what the editor reads (and Qt's allocation limit): said before decoding.
+  QFile huge(path("huge.png"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  huge.write(pngHeaderOnly(20000, 20000));
+  huge.close();
+  struct Case {
+    QString name;
+    QString says;
+  };
+  for (const Case& c :
+       {Case{path("missing.png"), "не удаётся открыть файл"},
+        Case{path("notes.png"), "формат файла не распознан"},
+        Case{path("huge.png"), "изображение 20000 x 20000 пикселей слишком велико"}}) {
+    SCOPED_TRACE(c.name.toStdString());
     dialogs->errors.clear();
-    dialogs->names = {name};
+    dialogs->names = {c.name};
     trigger("FileImportPicture");
     ASSERT_EQ(dialogs->errors.size(), 1u);
-    EXPECT_FALSE(dialogs->errors[0].isEmpty());
+    EXPECT_TRUE(dialogs->errors[0].startsWith(c.says)) << dialogs->errors[0].toStdString();
     EXPECT_EQ(grid->grid(), before);
   }
+}
+
+// For a drop on another view's slot: that slot takes the picture and becomes current.
+TEST_F(Exchange, APictureGoesIntoAnySlotAsOneStep) {
+  QImage picture(44, 8, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  ASSERT_TRUE(picture.save(path("black.png")));
+  session.putText(textPicture("ZERO"));
+  EXPECT_TRUE(withPictureDialog([&] { form->importPictureInto(5, path("black.png")); },
+                                [](PictureDialog* d) { d->accept(); }));
+  EXPECT_EQ(session.currentSlot(), 5);
+  model::LedGrid all{};
+  all.fill(true);
+  EXPECT_EQ(grid->grid(), all);
+  EXPECT_EQ(form->findChild<SlotList*>("ListBox1")->selectedRow(), 5);
+  session.undo();
+  EXPECT_EQ(session.grid(), model::LedGrid{});
+  session.selectSlot(0);
+  EXPECT_EQ(session.grid(), textPicture("ZERO"));
 }
 
 TEST_F(Exchange, DropsOpenSetsPicturesAndSheetsAndRefuseTheRest) {
