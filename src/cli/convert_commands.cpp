@@ -203,11 +203,11 @@ int runSetSlot(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral(
-          "Imports one picture into one slot, as the editor's import does: by default the\n"
-          "top-left 44 x 8 pixels, all else dark; with --fit, placed as the window's "
-          "\"Импортировать\n"
-          "изображение...\" places it. Any picture Qt reads is taken (PNG, JPEG, GIF, BMP, SVG\n"
-          "where the plugin is installed). A BMP at 1:1 is read by the editor's own decoder.\n") +
+          "Imports one picture into one slot. By default as the editor's BMP import does: the\n"
+          "top-left 44 x 8 pixels, all else dark. With --fit, --dither or --invert, as the\n"
+          "window's \"Импортировать изображение...\" does with the same choices. Any picture\n"
+          "Qt reads is taken (PNG, JPEG, GIF, BMP, SVG where the plugin is installed); a BMP\n"
+          "at 1:1 is read by the editor's own decoder.\n") +
       kPixelRuleHelp +
       QStringLiteral("\nThe other slots and the display options stay as they are.\n\n") +
       slotListText());

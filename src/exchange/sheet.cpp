@@ -84,14 +84,6 @@ QImage sheetImage(const model::ImageSet& set) {
   return image;
 }
 
-SlotGrids slotGridsOf(const model::ImageSet& set) {
-  SlotGrids grids;
-  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    grids[slot] = model::slotGrid(set, slot);
-  }
-  return grids;
-}
-
 Result<SlotGrids> readSheet(const QByteArray& path, ImageKind kind, const PixelRule& rule,
                             PixelTally& tally) {
   return kind == ImageKind::kBmp ? readBmpSheet(path) : readPngSheet(path, rule, tally);

@@ -23,7 +23,6 @@ using SlotGrids = std::array<model::LedGrid, model::kSlotCount>;
 // One picture, one pixel per LED.
 QImage matrixImage(const model::LedGrid& grid);
 QImage sheetImage(const model::ImageSet& set);
-SlotGrids slotGridsOf(const model::ImageSet& set);
 
 // Reads a sheet of exactly 44 x 528 pixels. A PNG is read through Qt under the pixel
 // rule, counting its pixels into `tally`. A BMP goes through the editor's own decoder
