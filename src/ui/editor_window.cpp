@@ -250,10 +250,10 @@ void EditorWindow::buildEditMenu() {
   editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator1"));
   // The picture to and from other programs. In an option box's text field Ctrl+C and
   // Ctrl+V copy and paste its text, as Ctrl+Z undoes its typing.
-  copyPictureAction_ =
-      addEditAction("EditCopyPicture", "Копировать изображение", {QKeySequence::Copy});
-  pastePictureAction_ =
-      addEditAction("EditPastePicture", "Вставить изображение...", {QKeySequence::Paste});
+  copyPictureAction_ = addEditAction("EditCopyPicture", "Копировать изображение",
+                                     {QKeySequence(Qt::CTRL | Qt::Key_C)});
+  pastePictureAction_ = addEditAction("EditPastePicture", "Вставить изображение...",
+                                      {QKeySequence(Qt::CTRL | Qt::Key_V)});
   connect(copyPictureAction_, &QAction::triggered, this, &EditorWindow::copyPicture);
   connect(pastePictureAction_, &QAction::triggered, this, &EditorWindow::pastePicture);
   editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator3"));
