@@ -2,13 +2,20 @@
 #include "cli/command_line.hpp"
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
+#include "cli/error_texts.hpp"
 #include "cli/image_files.hpp"
-#include "cli/picture_import.hpp"
-#include "cli/sheet.hpp"
+#include "cli/native_names.hpp"
 #include "cli/slot_pictures.hpp"
+#include "exchange/image_files.hpp"
+#include "exchange/picture_conversion.hpp"
+#include "exchange/sheet.hpp"
+#include "import/bitmap.hpp"
 
 namespace cli {
 namespace {
+
+using exchange::PixelRule;
+using exchange::PixelTally;
 
 const QString kExport = QStringLiteral("export");
 const QString kImport = QStringLiteral("import");
@@ -24,15 +31,63 @@ QCommandLineOption thresholdOption() {
       QStringLiteral("Light a pixel when its luminance (0.299 R + 0.587 G + 0.114 B) is below N, "
                      "0 to %1, rather than only when it is pure black: for anti-aliased or "
                      "dark grey drawings.")
-          .arg(kMaxThreshold),
+          .arg(exchange::kMaxThreshold),
       QStringLiteral("N"));
 }
 
 // The rule the options ask for; the error is a usage error's text.
 Result<PixelRule> pixelRule(const QCommandLineParser& parser, const QCommandLineOption& option) {
-  const Result<std::optional<int>> threshold = intOptionValue(parser, option, 0, kMaxThreshold);
+  const Result<std::optional<int>> threshold =
+      intOptionValue(parser, option, 0, exchange::kMaxThreshold);
   if (!threshold) return threshold.error();
   return PixelRule{*threshold};
+}
+
+template <typename T, std::size_t N>
+std::optional<T> named(const QString& text, const std::pair<const char*, T> (&names)[N]) {
+  for (const auto& [name, value] : names) {
+    if (text == QLatin1String(name)) return value;
+  }
+  return std::nullopt;
+}
+
+constexpr std::pair<const char*, exchange::Placement> kPlacements[] = {
+    {"contain", exchange::Placement::kContain},
+    {"cover", exchange::Placement::kCover},
+    {"stretch", exchange::Placement::kStretch},
+    {"none", exchange::Placement::kNone},
+};
+constexpr std::pair<const char*, exchange::Dither> kDithers[] = {
+    {"none", exchange::Dither::kNone},
+    {"floyd-steinberg", exchange::Dither::kFloydSteinberg},
+    {"ordered", exchange::Dither::kOrdered},
+};
+
+// A BMP at 1:1 goes through the editor's decoder, which reads only the top-left 44 x 8
+// of any size and any BMP encoding; a PNG through Qt's PNG reader alone; anything else
+// through whichever of Qt's readers knows it.
+exchange::Result<QImage> readPicture(const QString& path, exchange::Placement placement) {
+  const std::optional<exchange::ImageKind> kind = exchange::imageKindOf(path);
+  if (kind == exchange::ImageKind::kPng) return exchange::readPng(nativeName(path));
+  if (kind != exchange::ImageKind::kBmp || placement != exchange::Placement::kNone) {
+    return exchange::readPicture(nativeName(path));
+  }
+  const bmp::LoadResult loaded = bmp::loadBitmapFile(nativeName(path).toStdString());
+  if (!loaded) {
+    return exchange::ImageError{.kind = exchange::ImageErrorKind::kBitmap,
+                                .bitmap = loaded.error()};
+  }
+  QImage image(std::min(loaded->width, int{model::kColumns}),
+               std::min(loaded->height, int{model::kRows}), QImage::Format_ARGB32);
+  // What the file ended before stays transparent, so dark.
+  image.fill(Qt::transparent);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const bmp::Rgb rgb = loaded->at(x, y);
+      if (loaded->has(x, y)) image.setPixel(x, y, qRgb(rgb.r, rgb.g, rgb.b));
+    }
+  }
+  return image;
 }
 
 void warnAboutDarkPixels(const QString& command, const QString& path, const PixelTally& tally) {
@@ -64,7 +119,8 @@ int runExport(const QStringList& arguments) {
     return usageError(kExport, apart.error());
   const Result<model::ImageSet> set = readImageSet(kExport, setPath);
   if (!set.ok()) return report(kExport, set.error(), kBadInput);
-  if (const Status saved = saveImage(sheetPath, sheetImage(*set), *kind, kSheetNoun); !saved) {
+  if (const Status saved = saveImage(sheetPath, exchange::sheetImage(*set), *kind, kSheetNoun);
+      !saved) {
     return report(kExport, aboutFile(sheetPath, saved.error()), kBadInput);
   }
   return kSuccess;
@@ -127,8 +183,12 @@ int runImport(const QStringList& arguments) {
   }
 
   PixelTally tally;
-  const Result<SlotGrids> grids = readSheet(sheetPath, *kind, *rule, tally);
-  if (!grids.ok()) return report(kImport, aboutFile(sheetPath, grids.error()), kBadInput);
+  const exchange::Result<SlotGrids> grids =
+      exchange::readSheet(nativeName(sheetPath), *kind, *rule, tally);
+  if (!grids.ok()) {
+    return report(kImport, aboutFile(sheetPath, imageErrorText(grids.error(), kSheetNoun)),
+                  kBadInput);
+  }
   warnAboutDarkPixels(kImport, sheetPath, tally);
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     model::storeSlotGrid(set, slot, (*grids)[slot]);
@@ -143,19 +203,36 @@ int runSetSlot(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral(
-          "Imports one picture into one slot, as the editor's import does: the top-left 44 x 8\n"
-          "pixels, all else dark. A BMP is read by the editor's own decoder, a PNG by Qt.\n") +
+          "Imports one picture into one slot. By default as the editor's BMP import does: the\n"
+          "top-left 44 x 8 pixels, all else dark. With --fit, --dither or --invert, as the\n"
+          "window's \"Импортировать изображение...\" does with the same choices. Any picture\n"
+          "Qt reads is taken (PNG, JPEG, GIF, BMP, SVG where the plugin is installed); a BMP\n"
+          "at 1:1 is read by the editor's own decoder.\n") +
       kPixelRuleHelp +
       QStringLiteral("\nThe other slots and the display options stay as they are.\n\n") +
       slotListText());
   parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
   parser.addPositionalArgument(QStringLiteral("SLOT"),
                                QStringLiteral("The slot's number or exact caption."));
-  parser.addPositionalArgument(QStringLiteral("PICTURE"),
-                               QStringLiteral("The picture: .bmp or .png."));
+  parser.addPositionalArgument(QStringLiteral("PICTURE"), QStringLiteral("The picture."));
   const QCommandLineOption threshold = thresholdOption();
+  const QCommandLineOption fitOption(
+      QStringLiteral("fit"),
+      QStringLiteral("contain (the whole picture, proportions kept, centred), cover (the whole "
+                     "matrix, proportions kept, centred, the rest cut off), stretch, or none "
+                     "(pixel for pixel from the top left); none when left out."),
+      QStringLiteral("HOW"));
+  const QCommandLineOption ditherOption(
+      QStringLiteral("dither"),
+      QStringLiteral("none, floyd-steinberg or ordered (4 x 4); none when left out. Without "
+                     "--threshold, dithering works around %1.")
+          .arg(exchange::kMidGrey),
+      QStringLiteral("HOW"));
+  const QCommandLineOption invertOption(
+      QStringLiteral("invert"), QStringLiteral("Light the dark LEDs and darken the lit, last."));
   const Result<Parsed> parsed =
-      parseArguments(parser, kSetSlot, arguments, {outputOption(), threshold}, 3);
+      parseArguments(parser, kSetSlot, arguments,
+                     {outputOption(), threshold, fitOption, ditherOption, invertOption}, 3);
   if (!parsed) return usageError(kSetSlot, parsed.error());
   if (*parsed == Parsed::kHelpShown) return kSuccess;
   const QStringList positional = parser.positionalArguments();
@@ -165,21 +242,44 @@ int runSetSlot(const QStringList& arguments) {
 
   const Result<model::SlotIndex> slot = slotArgument(positional[1]);
   if (!slot) return usageError(kSetSlot, slot.error());
-  const Result<ImageKind> kind = imageKindOf(picturePath);
-  if (!kind) return usageError(kSetSlot, kind.error());
   const Result<PixelRule> rule = pixelRule(parser, threshold);
   if (!rule) return usageError(kSetSlot, rule.error());
+  exchange::ConversionOptions options{.placement = exchange::Placement::kNone,
+                                      .threshold = rule->threshold,
+                                      .invert = parser.isSet(invertOption)};
+  if (parser.isSet(fitOption)) {
+    const auto placement = named(parser.value(fitOption), kPlacements);
+    if (!placement) {
+      return usageError(kSetSlot,
+                        QStringLiteral("--fit \"%1\" is not contain, cover, stretch or none")
+                            .arg(parser.value(fitOption)));
+    }
+    options.placement = *placement;
+  }
+  if (parser.isSet(ditherOption)) {
+    const auto dither = named(parser.value(ditherOption), kDithers);
+    if (!dither) {
+      return usageError(kSetSlot,
+                        QStringLiteral("--dither \"%1\" is not none, floyd-steinberg or ordered")
+                            .arg(parser.value(ditherOption)));
+    }
+    options.dither = *dither;
+  }
   // The set file is meant to be replaced; the picture is not.
   if (const Status apart = refuseOutputOverInput(outPath, {picturePath}); !apart)
     return usageError(kSetSlot, apart.error());
 
   Result<model::ImageSet> set = readImageSet(kSetSlot, setPath);
   if (!set.ok()) return report(kSetSlot, set.error(), kBadInput);
+  const exchange::Result<QImage> picture = readPicture(picturePath, options.placement);
+  if (!picture.ok()) {
+    return report(kSetSlot, aboutFile(picturePath, imageErrorText(picture.error(), kPictureNoun)),
+                  kBadInput);
+  }
   PixelTally tally;
-  const Result<model::LedGrid> grid = importPicture(picturePath, *kind, *rule, tally);
-  if (!grid.ok()) return report(kSetSlot, aboutFile(picturePath, grid.error()), kBadInput);
+  const model::LedGrid grid = exchange::convert(exchange::PictureSource(*picture), options, tally);
   warnAboutDarkPixels(kSetSlot, picturePath, tally);
-  model::storeSlotGrid(*set, *slot, *grid);
+  model::storeSlotGrid(*set, *slot, grid);
   if (const Status written = writeImageSet(outPath, *set); !written) {
     return report(kSetSlot, written.error(), kBadInput);
   }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "exchange/image_files.hpp"
+#include "exchange/sheet.hpp"
 #include "file/image_set_file.hpp"
 
 namespace cli {
@@ -53,6 +55,55 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& what) {
       return QStringLiteral("not a BMP picture the editor's decoder can read");
   }
   return {};
+}
+
+QString imageErrorText(const exchange::ImageError& error, const QString& what) {
+  using exchange::ImageErrorKind;
+  switch (error.kind) {
+    case ImageErrorKind::kFile: {
+      const QString text = fileErrorText(error.file, what);
+      return error.reason.isEmpty() ? text : text + QStringLiteral(": ") + error.reason;
+    }
+    case ImageErrorKind::kBitmap:
+      return bitmapErrorText(error.bitmap, what);
+    case ImageErrorKind::kNotPng:
+      return QStringLiteral("not a PNG file (its first bytes are not a PNG signature)");
+    case ImageErrorKind::kUnknownFormat:
+      return QStringLiteral("not a picture any of Qt's image readers knows");
+    case ImageErrorKind::kDamaged:
+      // Qt's words, where a reader other than the PNG one gave them.
+      if (error.reason.isEmpty()) return QStringLiteral("the PNG data is damaged or cut short");
+      return QStringLiteral("the picture cannot be decoded: ") + error.reason;
+    case ImageErrorKind::kTooLarge:
+      return QStringLiteral(
+                 "%1 x %2 pixels is larger than the %3 pixels pct reads; only the "
+                 "top-left 44 x 8 is used, so crop it")
+          .arg(error.size.width())
+          .arg(error.size.height())
+          .arg(exchange::kMaxPicturePixels);
+    case ImageErrorKind::kWrongSheetSize:
+      return QStringLiteral(
+                 "the sheet is %1 x %2 pixels; it must be %3 x %4, one 44 x 8 band per slot")
+          .arg(error.size.width())
+          .arg(error.size.height())
+          .arg(exchange::kSheetSize.width())
+          .arg(exchange::kSheetSize.height());
+    case ImageErrorKind::kSheetFileTooLarge:
+      return QStringLiteral("%1 bytes is far too large for a 44 x 528 sheet").arg(error.bytes);
+    case ImageErrorKind::kCannotEncode:
+      return error.reason;
+  }
+  return {};
+}
+
+std::optional<QString> darkPixelsWarning(const exchange::PixelTally& tally) {
+  if (!exchange::litNothingThoughDark(tally)) return std::nullopt;
+  return QStringLiteral(
+             "no LED is lit, yet %1 of its %2 pixels are darker than mid-grey; only pure black "
+             "lights an LED unless you give --threshold, for example --threshold %3")
+      .arg(tally.dark)
+      .arg(tally.seen)
+      .arg(exchange::kMidGrey);
 }
 
 }  // namespace cli

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
+#include "exchange/errors.hpp"
+#include "exchange/pixel_rule.hpp"
 #include "file/file_access.hpp"
 #include "import/bitmap.hpp"
 
@@ -13,5 +16,11 @@ namespace cli {
 QString fileErrorText(const pctfile::FileError& error, const QString& what);
 QString bitmapErrorText(const bmp::LoadError& error,
                         const QString& what = QStringLiteral("the file"));
+// For a picture or a sheet that could not be read or written.
+QString imageErrorText(const exchange::ImageError& error, const QString& what);
+
+// One line for a picture that lit nothing though many of its pixels are dark: drawn in
+// dark grey or anti-aliased rather than in pure black. Nothing otherwise.
+std::optional<QString> darkPixelsWarning(const exchange::PixelTally& tally);
 
 }  // namespace cli

@@ -1,10 +1,13 @@
 #include "editor/editor_session.hpp"
 
+#include <QFile>
 #include <algorithm>
 
 #include "editor/messages.hpp"
 #include "editor/picture_commands.hpp"
 #include "editor/set_files.hpp"
+#include "exchange/image_files.hpp"
+#include "exchange/sheet.hpp"
 #include "model/default_set.hpp"
 
 namespace editor {
@@ -361,10 +364,23 @@ void EditorSession::putText(const model::LedGrid& picture) {
   recordSlotChange<TextCommand>(slot, before);
 }
 
+void EditorSession::importPicture(model::SlotIndex slot, const model::LedGrid& picture) {
+  if (slot < 0 || slot >= model::kSlotCount) return;
+  ChangeScope scope(*this);
+  store_.selectSlot(slot);
+  const model::LedGrid before = grid();
+  store_.setGrid(picture);
+  recordSlotChange<PictureImportCommand>(slot, before);
+}
+
 void EditorSession::fillDefaultSet() {
   ChangeScope scope(*this);
+  replacePictures(model::defaultSlotPictures(), false);
+}
+
+void EditorSession::replacePictures(const std::array<model::LedGrid, model::kSlotCount>& after,
+                                    bool fromSheet) {
   const auto before = store_.pictures();
-  const auto after = model::defaultSlotPictures();
   std::vector<SlotPictureChange> changes;
   changes.reserve(model::kSlotCount);
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
@@ -375,7 +391,11 @@ void EditorSession::fillDefaultSet() {
   if (changes.empty()) return;
   changes.shrink_to_fit();
   store_.setPictures(after);
-  history_.push(new DefaultSetCommand(store_, std::move(changes)));
+  if (fromSheet) {
+    history_.push(new SheetImportCommand(store_, std::move(changes)));
+  } else {
+    history_.push(new DefaultSetCommand(store_, std::move(changes)));
+  }
 }
 
 void EditorSession::setDisplayModes(model::DisplayModes modes) {
@@ -429,6 +449,37 @@ ImportOutcome EditorSession::importBitmap(const QString& path) {
   if (!imported) return {{false, bitmapErrorText(imported.error(), path)}, std::nullopt};
   recordSlotChange<ImportCommand>(slot, before);
   return {{true, kImportedText}, std::move(imported).value()};
+}
+
+PictureOutcome EditorSession::readPicture(const QString& path) {
+  lastFiles_[static_cast<int>(FileRole::kImportPicture)] = path;
+  exchange::Result<QImage> read = exchange::readPicture(QFile::encodeName(path));
+  if (!read) return {{false, imageErrorText(read.error())}, {}};
+  return {{true, {}}, std::move(read).value()};
+}
+
+Outcome EditorSession::exportSheet(const QString& path) {
+  lastFiles_[static_cast<int>(FileRole::kExportSheet)] = path;
+  const std::optional<exchange::ImageKind> kind = exchange::imageKindOf(path);
+  if (!kind) return {false, kSheetNameText};
+  const exchange::Status saved =
+      exchange::saveImage(QFile::encodeName(path), exchange::sheetImage(setAsSaved()), *kind);
+  if (!saved) return {false, imageErrorText(saved.error())};
+  return {true, kSheetExportedText};
+}
+
+Outcome EditorSession::importSheet(const QString& path) {
+  lastFiles_[static_cast<int>(FileRole::kImportSheet)] = path;
+  const std::optional<exchange::ImageKind> kind = exchange::imageKindOf(path);
+  if (!kind) return {false, kSheetNameText};
+  // pct import's rule without --threshold: pure black, opaque enough.
+  exchange::PixelTally tally;
+  const exchange::Result<exchange::SlotGrids> grids =
+      exchange::readSheet(QFile::encodeName(path), *kind, {}, tally);
+  if (!grids) return {false, imageErrorText(grids.error())};
+  ChangeScope scope(*this);
+  replacePictures(*grids, true);
+  return {true, kSheetImportedText};
 }
 
 void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -43,6 +44,12 @@ struct SessionChange {
 struct Outcome {
   bool ok = false;
   QString text;
+};
+
+// A picture read for the picture dialog, on success.
+struct PictureOutcome {
+  Outcome outcome;
+  QImage picture;
 };
 
 struct ImportOutcome {
@@ -112,6 +119,9 @@ class EditorSession : public QObject {
   void apply(PictureOperation operation);
   // The picture of the text dialog replaces the current one.
   void putText(const model::LedGrid& picture);
+  // `picture` replaces the picture of `slot`, which becomes current, as one step: what the
+  // picture dialog made of a file, a drop or the clipboard.
+  void importPicture(model::SlotIndex slot, const model::LedGrid& picture);
   // Every slot's picture is replaced by the default set's; the options stay.
   void fillDefaultSet();
   void setDisplayModes(model::DisplayModes modes);
@@ -124,6 +134,13 @@ class EditorSession : public QObject {
   Outcome saveSet(const QString& path);
   // Decodes the picture; only on success the grid takes its LED states.
   ImportOutcome importBitmap(const QString& path);
+  // Reads any picture Qt reads, for the picture dialog; nothing changes yet.
+  PictureOutcome readPicture(const QString& path);
+  // Writes all 66 pictures as the sheet `pct export` writes: a PNG or a BMP by the name.
+  Outcome exportSheet(const QString& path);
+  // Reads such a sheet as `pct import` does; on success all 66 pictures are replaced as
+  // one step and the options stay.
+  Outcome importSheet(const QString& path);
 
   // Unsaved work brought back (a recovery copy): the set is put in place as opening a
   // file would, `slot` becomes current, and the work stays unsaved until it is saved.
@@ -147,6 +164,7 @@ class EditorSession : public QObject {
   // After the current slot moved on its own (undo, opening): it stays selected.
   void keepCurrentSelected();
   void selectCurrentAlone();
+  void replacePictures(const std::array<model::LedGrid, model::kSlotCount>& after, bool fromSheet);
 
   model::ImageStore store_;
   model::DisplayModes displayModes_;
@@ -160,7 +178,7 @@ class EditorSession : public QObject {
   QString sourceFile_;
   int stroke_ = 0;             // the number of the drag stroke under way
   bool strokeLights_ = false;  // the state that stroke gives the LEDs it enters
-  std::array<QString, 3> lastFiles_;
+  std::array<QString, kFileRoleCount> lastFiles_;
   std::bitset<model::kSlotCount> selection_{1};
   model::SlotIndex anchor_ = 0;  // where a range selection starts
 };

@@ -1,6 +1,10 @@
 #include "editor/messages.hpp"
 
 #include <QDateTime>
+#include <cstring>
+
+#include "exchange/image_files.hpp"
+#include "exchange/sheet.hpp"
 
 namespace editor {
 
@@ -49,6 +53,82 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& path) {
       return QStringLiteral("Stream read error");
     case bmp::LoadErrorKind::kInvalid:
       return QStringLiteral("Bitmap image is not valid");
+  }
+  return {};
+}
+
+namespace {
+
+// ": " and the system's words for the error, or nothing when it gave no number.
+QString because(int systemError, const QString& reason = {}) {
+  if (systemError != 0)
+    return QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
+  if (!reason.isEmpty()) return QStringLiteral(": ") + reason;
+  return {};
+}
+
+QString pictureFileText(const pctfile::FileError& error, const QString& reason) {
+  using pctfile::FileErrorKind;
+  const QString why = because(error.systemError, reason);
+  switch (error.kind) {
+    case FileErrorKind::kCannotOpenForWrite:
+    case FileErrorKind::kNoReader:
+      return QStringLiteral("не удаётся открыть файл для записи") + why;
+    case FileErrorKind::kCannotWrite:
+      return QStringLiteral("не удаётся записать файл") + why;
+    case FileErrorKind::kCannotOpenForRead:
+      return QStringLiteral("не удаётся открыть файл") + why;
+    case FileErrorKind::kNotARegularFile:
+      return QStringLiteral("это не обычный файл, его нельзя прочитать как изображение");
+    case FileErrorKind::kWrongSize:
+    case FileErrorKind::kCannotRead:
+      return QStringLiteral("не удаётся прочитать файл") + why;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString imageErrorText(const exchange::ImageError& error) {
+  using exchange::ImageErrorKind;
+  switch (error.kind) {
+    case ImageErrorKind::kFile:
+      return pictureFileText(error.file, error.reason);
+    case ImageErrorKind::kBitmap:
+      if (error.bitmap.kind == bmp::LoadErrorKind::kCannotOpen ||
+          error.bitmap.kind == bmp::LoadErrorKind::kNotARegularFile) {
+        return pictureFileText(
+            {pctfile::FileErrorKind::kCannotOpenForRead, error.bitmap.systemError}, {});
+      }
+      return QStringLiteral("файл BMP повреждён или обрезан: декодер редактора его не читает");
+    case ImageErrorKind::kNotPng:
+      return QStringLiteral("это не файл PNG: его первые байты не подпись PNG");
+    case ImageErrorKind::kUnknownFormat:
+      return QStringLiteral(
+          "формат файла не распознан: это не изображение, которое умеет читать Qt");
+    case ImageErrorKind::kDamaged:
+      return QStringLiteral("данные изображения повреждены или обрезаны") +
+             because(0, error.reason);
+    case ImageErrorKind::kTooLarge:
+      return QStringLiteral(
+                 "изображение %1 x %2 пикселей слишком велико: читаются изображения не больше "
+                 "%3 миллионов пикселей; уменьшите или обрежьте его")
+          .arg(error.size.width())
+          .arg(error.size.height())
+          .arg(exchange::kMaxPicturePixels / 1'000'000);
+    case ImageErrorKind::kWrongSheetSize:
+      return QStringLiteral(
+                 "лист имеет размер %1 x %2 пикселей, а должен быть %3 x %4: по полосе 44 x 8 "
+                 "на каждый из 66 режимов")
+          .arg(error.size.width())
+          .arg(error.size.height())
+          .arg(exchange::kSheetSize.width())
+          .arg(exchange::kSheetSize.height());
+    case ImageErrorKind::kSheetFileTooLarge:
+      return QStringLiteral("файл размером %1 слишком велик для листа 44 x 528")
+          .arg(bytesText(error.bytes));
+    case ImageErrorKind::kCannotEncode:
+      return QStringLiteral("не удаётся закодировать изображение") + because(0, error.reason);
   }
   return {};
 }

@@ -72,6 +72,13 @@ class ImportCommand final : public SlotPictureCommand {
       : SlotPictureCommand(QStringLiteral("Импорт"), store, change) {}
 };
 
+// Any picture through the picture dialog, or the clipboard's.
+class PictureImportCommand final : public SlotPictureCommand {
+ public:
+  PictureImportCommand(model::ImageStore& store, const SlotPictureChange& change)
+      : SlotPictureCommand(QStringLiteral("Импорт изображения"), store, change) {}
+};
+
 class TextCommand final : public SlotPictureCommand {
  public:
   TextCommand(model::ImageStore& store, const SlotPictureChange& change)
@@ -128,6 +135,13 @@ class DefaultSetCommand final : public SlotsCommand {
  public:
   DefaultSetCommand(model::ImageStore& store, std::vector<SlotPictureChange> changes)
       : SlotsCommand(QStringLiteral("Набор по умолчанию"), store, std::move(changes)) {}
+};
+
+// All 66 pictures from a sheet.
+class SheetImportCommand final : public SlotsCommand {
+ public:
+  SheetImportCommand(model::ImageStore& store, std::vector<SlotPictureChange> changes)
+      : SlotsCommand(QStringLiteral("Импорт набора"), store, std::move(changes)) {}
 };
 
 }  // namespace editor

@@ -24,6 +24,14 @@ DialogSetup setupOf(FileDialog dialog) {
       return {QFileDialog::AcceptSave, "файл изображений (*.pct) (*.pct)"};
     case FileDialog::kImportBitmap:
       return {QFileDialog::AcceptOpen, "Одиночное изображение (.bmp) (*.bmp)"};
+    case FileDialog::kImportPicture:
+      return {QFileDialog::AcceptOpen,
+              "Изображения (*.png *.jpg *.jpeg *.gif *.bmp *.svg *.webp *.tif *.tiff);;"
+              "Все файлы (*)"};
+    case FileDialog::kExportSheet:
+      return {QFileDialog::AcceptSave, "Лист набора PNG (*.png);;Лист набора BMP (*.bmp)"};
+    case FileDialog::kImportSheet:
+      return {QFileDialog::AcceptOpen, "Лист набора (*.png *.bmp)"};
   }
   return {QFileDialog::AcceptOpen, ""};
 }
@@ -37,7 +45,9 @@ std::optional<QString> QtDialogs::askFileName(FileDialog dialog, const QString& 
   // Open dialogs take names of files that do not exist; what follows reports them.
   box.setFileMode(QFileDialog::AnyFile);
   box.setOptions(QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
-  box.setNameFilter(QString::fromUtf8(setup.filter));
+  box.setNameFilters(QString::fromUtf8(setup.filter).split(QStringLiteral(";;")));
+  // A sheet's kind comes from its extension: a name typed without one becomes a PNG.
+  if (dialog == FileDialog::kExportSheet) box.setDefaultSuffix(QStringLiteral("png"));
   if (!offered.isEmpty()) box.selectFile(offered);
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
   return box.selectedFiles().constFirst();

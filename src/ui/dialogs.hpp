@@ -9,7 +9,7 @@ class QWidget;
 
 namespace ui {
 
-// The three file dialogs of the File menu.
+// The file dialogs of the File menu.
 using FileDialog = editor::FileRole;
 
 // The answers to "Сохранить изменения в наборе изображений?".

@@ -1,7 +1,10 @@
 #include "ui/editor_window.hpp"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -10,6 +13,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -17,10 +21,14 @@
 #include "editor/messages.hpp"
 #include "editor/recent_sets.hpp"
 #include "editor/session_recovery.hpp"
+#include "exchange/image_files.hpp"
+#include "exchange/sheet.hpp"
+#include "exchange/text_form.hpp"
 #include "model/display_options.hpp"
 #include "render/app_icon.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/overview_window.hpp"
+#include "ui/picture_dialog.hpp"
 #include "ui/preview_box.hpp"
 #include "ui/slot_list.hpp"
 #include "ui/text_dialog.hpp"
@@ -92,6 +100,8 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
   buildEditMenu();
   buildViewMenu();
   connect(&session_, &editor::EditorSession::changed, this, &EditorWindow::refresh);
+  // Files dropped from a file manager: a set, a picture or a sheet.
+  setAcceptDrops(true);
   // A fixed border: the window keeps the size of its client area and menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kFramePosition);
@@ -200,6 +210,11 @@ void EditorWindow::buildMenu() {
                               QKeySequence(Qt::CTRL | Qt::Key_S));
   importAction_ = addFileAction("FileOpen2", "Импортировать одиночное изображение",
                                 QKeySequence(Qt::CTRL | Qt::Key_I));
+  importPictureAction_ = addFileAction("FileImportPicture", "Импортировать изображение...", {});
+  importSheetAction_ =
+      addFileAction("FileImportSheet", "Импортировать набор из изображения...", {});
+  exportSheetAction_ =
+      addFileAction("FileExportSheet", "Экспортировать набор в изображение...", {});
   recentMenu_ = fileMenu_->addMenu(QStringLiteral("Недавние наборы"));
   recentMenu_->setObjectName(QStringLiteral("FileRecent"));
   recentMenu_->menuAction()->setObjectName(QStringLiteral("FileRecentMenu"));
@@ -212,6 +227,9 @@ void EditorWindow::buildMenu() {
   connect(saveAction_, &QAction::triggered, this, &EditorWindow::saveSet);
   connect(importAction_, &QAction::triggered, this, &EditorWindow::importBitmap);
   connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+  connect(importPictureAction_, &QAction::triggered, this, &EditorWindow::importPicture);
+  connect(importSheetAction_, &QAction::triggered, this, &EditorWindow::importSheet);
+  connect(exportSheetAction_, &QAction::triggered, this, &EditorWindow::exportSheet);
 }
 
 void EditorWindow::buildEditMenu() {
@@ -235,6 +253,15 @@ void EditorWindow::buildEditMenu() {
   connect(undoAction_, &QAction::triggered, &session_, &editor::EditorSession::undo);
   connect(redoAction_, &QAction::triggered, &session_, &editor::EditorSession::redo);
   editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator1"));
+  // The picture to and from other programs. In an option box's text field Ctrl+C and
+  // Ctrl+V copy and paste its text, as Ctrl+Z undoes its typing.
+  copyPictureAction_ = addEditAction("EditCopyPicture", "Копировать изображение",
+                                     {QKeySequence(Qt::CTRL | Qt::Key_C)});
+  pastePictureAction_ = addEditAction("EditPastePicture", "Вставить изображение...",
+                                      {QKeySequence(Qt::CTRL | Qt::Key_V)});
+  connect(copyPictureAction_, &QAction::triggered, this, &EditorWindow::copyPicture);
+  connect(pastePictureAction_, &QAction::triggered, this, &EditorWindow::pastePicture);
+  editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator3"));
 
   // Ctrl+Shift with arrows and letters: the slot list's keys are plain arrows, pages and
   // letters, a text field keeps Ctrl+Shift+arrows for selecting words, and the File menu
@@ -290,6 +317,7 @@ void EditorWindow::showOverview(bool shown) {
     overview_ = new OverviewWindow(session_, *dialogs_, this);
     // The menus' shortcuts work while the overview has the focus too.
     overview_->addActions(actions());
+    connect(overview_, &OverviewWindow::filesDropped, this, &EditorWindow::takeDroppedFiles);
     connect(overview_, &OverviewWindow::hidden, this, [this] {
       overviewAction_->setChecked(false);
       session_.collapseSelection();
@@ -546,6 +574,149 @@ bool EditorWindow::importBitmapFile(const QString& path) {
   preview_->setPicture(*imported.picture);
   dialogs_->showNotice(imported.outcome.text);
   return true;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+void EditorWindow::copyPicture() {
+  // Twice: as pixels for picture editors, one per LED and lit black on white as on a
+  // sheet, so a round trip is exact; and as text for anything else.
+  auto* data = new QMimeData;
+  data->setImageData(exchange::matrixImage(session_.grid()));
+  data->setText(exchange::textOf(session_.grid()));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void EditorWindow::pastePicture() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data && data->hasImage()) {
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    if (!image.isNull()) {
+      runPictureDialog(session_.currentSlot(), image);
+      return;
+    }
+  }
+  if (data && data->hasText() && !data->text().isEmpty()) {
+    if (const std::optional<model::LedGrid> grid = exchange::gridFromText(data->text())) {
+      runPictureDialog(session_.currentSlot(), exchange::matrixImage(*grid));
+    } else {
+      dialogs_->showError(editor::kClipboardTextShapeText);
+    }
+    return;
+  }
+  dialogs_->showError(editor::kClipboardEmptyText);
+}
+
+void EditorWindow::importPicture() {
+  runFileAction(FileDialog::kImportPicture, &EditorWindow::importPictureFile);
+}
+
+void EditorWindow::importSheet() {
+  runFileAction(FileDialog::kImportSheet, &EditorWindow::importSheetFile);
+}
+
+void EditorWindow::exportSheet() {
+  runFileAction(FileDialog::kExportSheet, &EditorWindow::exportSheetFile);
+}
+
+bool EditorWindow::importPictureFile(const QString& path) {
+  return importPictureInto(session_.currentSlot(), path);
+}
+
+bool EditorWindow::importPictureInto(model::SlotIndex slot, const QString& path) {
+  const editor::PictureOutcome read = session_.readPicture(path);
+  if (!read.outcome.ok) {
+    dialogs_->showError(read.outcome.text);
+    return false;
+  }
+  return runPictureDialog(slot, read.picture);
+}
+
+bool EditorWindow::runPictureDialog(model::SlotIndex slot, const QImage& picture) {
+  PictureDialog dialog(picture, this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  session_.importPicture(slot, dialog.picture());
+  return true;
+}
+
+bool EditorWindow::importSheetFile(const QString& path) {
+  const editor::Outcome imported = session_.importSheet(path);
+  if (!imported.ok) {
+    dialogs_->showError(imported.text);
+    return false;
+  }
+  dialogs_->showNotice(imported.text);
+  return true;
+}
+
+bool EditorWindow::exportSheetFile(const QString& path) {
+  const editor::Outcome exported = session_.exportSheet(path);
+  if (!exported.ok) {
+    dialogs_->showError(exported.text);
+    return false;
+  }
+  dialogs_->showNotice(exported.text);
+  return true;
+}
+
+namespace {
+
+// The one local file a drop carries; nothing for several, none or a remote one.
+std::optional<QString> droppedFile(const QList<QUrl>& urls) {
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  return urls.front().toLocalFile();
+}
+
+}  // namespace
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
+  // Any drop of files is taken, so that one the window refuses is said why.
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void EditorWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void EditorWindow::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasUrls()) return;
+  event->acceptProposedAction();
+  takeDroppedFiles(event->mimeData()->urls(), session_.currentSlot());
+}
+
+void EditorWindow::takeDroppedFiles(const QList<QUrl>& urls, model::SlotIndex slot) {
+  const std::optional<QString> path = droppedFile(urls);
+  // After the drop returns: the program the file came from is not kept waiting while a
+  // question or the picture dialog is open.
+  QTimer::singleShot(0, this, [this, path, slot] {
+    if (!path) {
+      dialogs_->showError(editor::kDropOneFileText);
+      return;
+    }
+    openDroppedFile(*path, slot);
+  });
+}
+
+void EditorWindow::openDroppedFile(const QString& path, model::SlotIndex slot) {
+  const QFileInfo info(path);
+  if (info.isDir()) {
+    dialogs_->showError(editor::kDropFolderText);
+    return;
+  }
+  if (info.suffix().compare(QLatin1String("pct"), Qt::CaseInsensitive) == 0) {
+    if (settleUnsavedChanges()) openSetFile(path);
+    return;
+  }
+  const std::optional<QSize> size = exchange::pictureSize(QFile::encodeName(path));
+  // The size `pct export` writes, in a format `pct import` reads: a whole set.
+  if (size && *size == exchange::kSheetSize && exchange::imageKindOf(path)) {
+    if (dialogs_->confirm(editor::kSheetQuestion)) importSheetFile(path);
+    return;
+  }
+  // Anything else is read as a picture; one no reader knows is refused with the reason.
+  importPictureInto(slot, path);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QUrl>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ui/dialogs.hpp"
 
 class QAction;
+class QImage;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -51,12 +53,27 @@ class EditorWindow : public QMainWindow {
   // The sets opened or saved lately, in the menu "Недавние наборы".
   void setRecentSets(editor::RecentSets* recentSets);
 
+  // Reads the picture and opens the picture dialog for it; OK puts the result into
+  // `slot` (which becomes current) as one step. For a picture dropped on a slot's
+  // thumbnail as much as for the File menu. Returns whether the picture was put.
+  bool importPictureInto(model::SlotIndex slot, const QString& path);
+  // What a drop of this one file does: a .pct opens (the unsaved-changes question
+  // first), a sheet of 66 pictures replaces them all after a question, any other picture
+  // opens the picture dialog for `slot`, anything else is refused.
+  void openDroppedFile(const QString& path, model::SlotIndex slot);
+  // Files dropped on the window (`slot`: the current one) or on a thumbnail of the
+  // overview: one file is taken as above, after the drop returns; several are refused.
+  void takeDroppedFiles(const QList<QUrl>& urls, model::SlotIndex slot);
+
   // The option box's index: the entry whose text it shows, -1 for typed text.
   static int optionIndex(const QComboBox* box);
 
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private slots:
   void clearOnFirstActivation();
@@ -67,6 +84,11 @@ class EditorWindow : public QMainWindow {
   void writeText();
   void fillDefaultSet();
   void showOverview(bool shown);
+  void copyPicture();
+  void pastePicture();
+  void importPicture();
+  void importSheet();
+  void exportSheet();
 
  private:
   void buildControls(QWidget* client);
@@ -82,6 +104,10 @@ class EditorWindow : public QMainWindow {
   bool openSetFile(const QString& path);
   bool saveSetFile(const QString& path);
   bool importBitmapFile(const QString& path);
+  bool importPictureFile(const QString& path);
+  bool importSheetFile(const QString& path);
+  bool exportSheetFile(const QString& path);
+  bool runPictureDialog(model::SlotIndex slot, const QImage& picture);
   // With unsaved changes, asks whether to save them first. Returns whether the caller
   // may go on (saved, or not to be saved).
   bool settleUnsavedChanges();
@@ -120,11 +146,16 @@ class EditorWindow : public QMainWindow {
   QAction* openAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* importAction_ = nullptr;
+  QAction* importPictureAction_ = nullptr;
+  QAction* importSheetAction_ = nullptr;
+  QAction* exportSheetAction_ = nullptr;
   QAction* exitAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
+  QAction* copyPictureAction_ = nullptr;
+  QAction* pastePictureAction_ = nullptr;
   // Shift left, right, up, down; flip horizontally, vertically; invert.
   struct PictureAction {
     QAction* action;

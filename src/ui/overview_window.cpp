@@ -100,6 +100,7 @@ void OverviewWindow::build() {
                 &OverviewWindow::bringMainWindowForward);
         connect(thumbnail, &SlotThumbnail::dragStarted, this, &OverviewWindow::startDrag);
         connect(thumbnail, &SlotThumbnail::dropped, this, &OverviewWindow::drop);
+        connect(thumbnail, &SlotThumbnail::filesDropped, this, &OverviewWindow::filesDropped);
       }
     }
     y += group.rows * (cell.height() + kSpacing);

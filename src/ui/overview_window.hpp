@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -37,6 +38,8 @@ class OverviewWindow : public QWidget {
 
  signals:
   void hidden();
+  // Files from another program, dropped on the thumbnail of `target`.
+  void filesDropped(const QList<QUrl>& urls, model::SlotIndex target);
 
  protected:
   void showEvent(QShowEvent* event) override;

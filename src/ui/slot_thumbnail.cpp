@@ -166,14 +166,21 @@ void SlotThumbnail::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void SlotThumbnail::dragEnterEvent(QDragEnterEvent* event) {
-  if (!slotsFromMimeData(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  // Files are taken whatever they are, so that one the editor refuses is said why.
+  if (!slotsFromMimeData(event->mimeData()).isEmpty() || event->mimeData()->hasUrls()) {
+    event->acceptProposedAction();
+  }
 }
 
 void SlotThumbnail::dropEvent(QDropEvent* event) {
   const QList<int> sources = slotsFromMimeData(event->mimeData());
-  if (sources.isEmpty()) return;
-  event->acceptProposedAction();
-  emit dropped(sources, slot_);
+  if (!sources.isEmpty()) {
+    event->acceptProposedAction();
+    emit dropped(sources, slot_);
+  } else if (event->mimeData()->hasUrls()) {
+    event->acceptProposedAction();
+    emit filesDropped(event->mimeData()->urls(), slot_);
+  }
 }
 
 }  // namespace ui

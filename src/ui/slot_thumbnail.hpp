@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QUrl>
 #include <QWidget>
 #include <optional>
 
@@ -46,6 +47,8 @@ class SlotThumbnail : public QWidget {
   // The pointer moved far enough with the button down for a drag.
   void dragStarted(model::SlotIndex slot);
   void dropped(const QList<int>& sources, model::SlotIndex target);
+  // Files from another program, dropped on this slot.
+  void filesDropped(const QList<QUrl>& urls, model::SlotIndex target);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

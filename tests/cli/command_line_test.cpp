@@ -99,6 +99,11 @@ TEST_F(CommandLine, UsageErrorsExitWith2AndOneLine) {
       {"import", sheet, out, "--idle-mode", "0", "--idle-mode", "1"},
       {"import", sheet, out, "--base", set, "--base", set},
       {"set-slot", set, "3", picture, "--threshold", "9", "--threshold", "9", "-o", out},
+      {"set-slot", set, "3", picture, "--fit", "contain", "--fit", "cover", "-o", out},
+      {"set-slot", set, "3", picture, "--invert", "--invert", "-o", out},
+      {"set-slot", set, "3", picture, "--fit", "fill", "-o", out},
+      {"set-slot", set, "3", picture, "--dither", "random", "-o", out},
+      {"set-slot", set, "3", picture, "--dither", "ordered", "--dither", "none", "-o", out},
       {"render", set, path("out.png"), "--scale", "10", "--scale", "20"},
   };
   // One style for pct's own messages and Qt's: lower case, no full stop.

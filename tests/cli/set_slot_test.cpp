@@ -1,6 +1,9 @@
 // pct set-slot: one picture into one slot, the rest of the file kept.
 #include <QImage>
+#include <QPainter>
 
+#include "exchange/image_files.hpp"
+#include "exchange/picture_conversion.hpp"
 #include "pct_fixture.hpp"
 
 namespace clitest {
@@ -69,6 +72,72 @@ TEST_F(SetSlot, PngUsesTheTopLeft44By8) {
     succeed({"set-slot", path("set.pct"), "30", path("picture.png"), "-o", path("out.pct")});
     EXPECT_EQ(read("out.pct"), fileBytes(withPicture(set, 30, picture)));
   }
+}
+
+// Any picture Qt reads, placed and lit as the window's picture dialog does for the same
+// choices: the test works out the LEDs with the library both share.
+TEST_F(SetSlot, PlacesAnyPictureAsThePictureDialogDoes) {
+  const model::ImageSet set = randomSet(10);
+  write("set.pct", fileBytes(set));
+  QImage photo(300, 100, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y) {
+    for (int x = 0; x < photo.width(); ++x) {
+      const int v = (x * 255 / 299 + y) % 256;
+      photo.setPixel(x, y, qRgb(v, v / 2, 255 - v));
+    }
+  }
+  QPainter(&photo).fillRect(20, 10, 60, 50, Qt::black);
+  ASSERT_TRUE(photo.save(path("photo.jpg"), "JPEG", 90));
+  ASSERT_TRUE(photo.save(path("photo.gif")) || photo.save(path("photo.png")));
+  const QString second = QFile::exists(path("photo.gif")) ? "photo.gif" : "photo.png";
+
+  using exchange::Dither;
+  using exchange::Placement;
+  struct Case {
+    QStringList options;
+    exchange::ConversionOptions expected;
+  };
+  const Case cases[] = {
+      {{"--fit", "contain"}, {.placement = Placement::kContain, .threshold = std::nullopt}},
+      {{"--fit", "cover", "--threshold", "128"}, {.placement = Placement::kCover}},
+      {{"--fit", "stretch", "--threshold", "90", "--dither", "floyd-steinberg"},
+       {.placement = Placement::kStretch, .threshold = 90, .dither = Dither::kFloydSteinberg}},
+      {{"--fit", "contain", "--dither", "ordered", "--invert"},
+       {.placement = Placement::kContain,
+        .threshold = std::nullopt,
+        .dither = Dither::kOrdered,
+        .invert = true}},
+      {{"--threshold", "200"}, {.placement = Placement::kNone, .threshold = 200}},
+  };
+  for (const QString& name : {QString("photo.jpg"), second}) {
+    const exchange::Result<QImage> picture = exchange::readPicture(QFile::encodeName(path(name)));
+    ASSERT_TRUE(picture.ok());
+    for (const Case& c : cases) {
+      SCOPED_TRACE((name + ' ' + c.options.join(' ')).toStdString());
+      succeed(QStringList{"set-slot", path("set.pct"), "40", path(name), "-o", path("out.pct")} +
+              c.options);
+      exchange::PixelTally tally;
+      model::ImageSet expected = set;
+      putSlot(expected, 40,
+              exchange::convert(exchange::PictureSource(*picture), c.expected, tally));
+      EXPECT_EQ(read("out.pct"), fileBytes(expected));
+    }
+  }
+}
+
+// A BMP at 1:1 still goes through the editor's decoder; --invert swaps its LEDs last.
+TEST_F(SetSlot, InvertSwapsTheDecodersLeds) {
+  const model::ImageSet set = randomSet(11);
+  write("set.pct", fileBytes(set));
+  const bmptest::Image picture = randomImage(30, 6, {bmptest::kBlack, bmptest::kWhite}, 9);
+  write("picture.bmp", bmptest::writeBmp(picture, {}));
+  succeed(
+      {"set-slot", path("set.pct"), "2", path("picture.bmp"), "--invert", "-o", path("out.pct")});
+  model::LedGrid inverted = bmptest::expectedLeds(picture);
+  for (bool& led : inverted) led = !led;
+  model::ImageSet expected = set;
+  putSlot(expected, 2, inverted);
+  EXPECT_EQ(read("out.pct"), fileBytes(expected));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ namespace {
 
 // Answers in order, and records what the window asked and said.
 struct ScriptedDialogs : Dialogs {
-  std::deque<std::optional<QString>> names;
+  std::deque<QString> names;                   // the file dialogs are cancelled once they run out
   std::deque<SaveChanges> saveAnswers;         // "Не сохранять" once they run out
   std::deque<RecoveryAnswer> recoveryAnswers;  // "Позже" once they run out
   std::vector<QString> offered;
@@ -40,7 +40,7 @@ struct ScriptedDialogs : Dialogs {
   std::optional<QString> askFileName(FileDialog, const QString& offer) override {
     offered.push_back(offer);
     if (names.empty()) return std::nullopt;
-    auto name = names.front();
+    QString name = names.front();
     names.pop_front();
     return name;
   }

@@ -171,6 +171,9 @@ TEST_F(Window, StartsAsLaidOut) {
   EXPECT_EQ(items, (QStringList{QStringLiteral("Открыть файл с изображениями|Ctrl+O"),
                                 QStringLiteral("Сохранить файл изображений|Ctrl+S"),
                                 QStringLiteral("Импортировать одиночное изображение|Ctrl+I"),
+                                QStringLiteral("Импортировать изображение...|"),
+                                QStringLiteral("Импортировать набор из изображения...|"),
+                                QStringLiteral("Экспортировать набор в изображение...|"),
                                 QStringLiteral("Недавние наборы|"), QStringLiteral("-"),
                                 QStringLiteral("Выход|")}));
 }
@@ -422,6 +425,7 @@ TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
   // At start: nothing to undo, and a dark picture that only inverting changes.
   EXPECT_EQ(items, (QStringList{
                        "Отменить|Ctrl+Z|off", "Повторить|Ctrl+Y; Ctrl+Shift+Z|off", "-",
+                       "Копировать изображение|Ctrl+C", "Вставить изображение...|Ctrl+V", "-",
                        "Сдвинуть влево|Ctrl+Shift+Left|off", "Сдвинуть вправо|Ctrl+Shift+Right|off",
                        "Сдвинуть вверх|Ctrl+Shift+Up|off", "Сдвинуть вниз|Ctrl+Shift+Down|off",
                        "Отразить по горизонтали|Ctrl+Shift+H|off",

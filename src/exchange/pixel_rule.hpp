@@ -3,18 +3,17 @@
 #include <QImage>
 #include <QPoint>
 #include <QRgba64>
-#include <QString>
 #include <optional>
 
 #include "import/bitmap.hpp"
 #include "model/image_set.hpp"
 
-// Which pixels of a sheet or picture light their LEDs. pct reads pictures that people
-// draw in pixel editors, so a pixel lights only when it is opaque enough to be seen
-// (alpha at least half) and black: pure black by default, as in the editor's import, or
-// any colour darker than a threshold the user gives. The window's import keeps its own
-// rule (pure black, alpha ignored).
-namespace cli {
+// Which pixels of a sheet or picture light their LEDs. People draw these pictures in pixel
+// editors, so a pixel lights only when it is opaque enough to be seen (alpha at least
+// half) and black: pure black by default, as in the editor's BMP import, or any colour
+// darker than a threshold. The window's BMP import keeps its own rule (pure black, alpha
+// ignored).
+namespace exchange {
 
 inline constexpr int kMaxThreshold = 255;
 // Luminance below this is darker than mid-grey.
@@ -33,6 +32,16 @@ struct PixelTally {
   long long lit = 0;
 };
 
+// One pixel as the rule sees it.
+struct PixelColour {
+  bool opaque;
+  bool black;         // at the source's full precision
+  int luminance1000;  // luminance times 1000, from 8-bit channels
+};
+PixelColour pixelColour(QRgba64 pixel);
+// Whether the rule lights it, counted into `tally`.
+bool lights(const PixelRule& rule, const PixelColour& colour, PixelTally& tally);
+
 // The 44 x 8 pixels from `origin` to the right and down (those outside the image stay
 // dark); a channel counts at the file's full precision, so 1/65535 is not black.
 model::LedGrid gridFromImage(const QImage& image, QPoint origin, const PixelRule& rule,
@@ -41,8 +50,8 @@ model::LedGrid gridFromImage(const QImage& image, QPoint origin, const PixelRule
 model::LedGrid gridFromPicture(const bmp::Picture& picture, const PixelRule& rule,
                                PixelTally& tally);
 
-// One line for a picture that lit nothing though many of its pixels are dark: drawn in
-// dark grey or anti-aliased rather than in pure black. Nothing otherwise.
-std::optional<QString> darkPixelsWarning(const PixelTally& tally);
+// Whether a picture that lit nothing has many dark pixels: drawn in dark grey or
+// anti-aliased rather than in pure black, so a threshold would help.
+bool litNothingThoughDark(const PixelTally& tally);
 
-}  // namespace cli
+}  // namespace exchange

@@ -1,0 +1,140 @@
+#include "exchange/image_files.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <cstdio>
+
+namespace exchange {
+namespace {
+
+const char* formatName(ImageKind kind) { return kind == ImageKind::kBmp ? "bmp" : "png"; }
+
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// 8 bytes a pixel: a 16-bit PNG with alpha, the largest a picture decodes to.
+constexpr int kAllocationLimitMiB = static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024));
+
+// libpng and others print their own complaints on standard error before Qt hears of
+// them; the caller's message says the same. Standard error goes nowhere while decoding.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      ::dup2(null, STDERR_FILENO);
+      ::close(null);
+    }
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+// `unknown` when no reader takes the file, `unreadable` when its data fails to decode.
+Result<QImage> decode(QFile& file, QImageReader& reader, const SizeCheck& check,
+                      ImageErrorKind unknown, ImageErrorKind unreadable) {
+  QImageReader::setAllocationLimit(kAllocationLimitMiB);
+  QImage image;
+  {
+    QuietStandardError quiet;
+    const QSize size = reader.size();  // from the header alone
+    if (size.isValid()) {
+      if (const Status usable = check(size); !usable) return usable.error();
+      image = reader.read();
+    } else if (!reader.canRead()) {
+      return ImageError{.kind = unknown};
+    } else {
+      image = reader.read();
+      if (!image.isNull()) {
+        if (const Status usable = check(image.size()); !usable) return usable.error();
+      }
+    }
+  }
+  if (!image.isNull()) return image;
+  if (file.error() != QFileDevice::NoError) {
+    return ImageError{.kind = ImageErrorKind::kFile,
+                      .file = {pctfile::FileErrorKind::kCannotRead},
+                      .reason = file.errorString()};
+  }
+  return ImageError{.kind = unreadable, .reason = reader.errorString()};
+}
+
+}  // namespace
+
+std::optional<ImageKind> imageKindOf(const QString& path) {
+  if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) return ImageKind::kBmp;
+  if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return ImageKind::kPng;
+  return std::nullopt;
+}
+
+Status checkPictureSize(QSize size) {
+  if (static_cast<long long>(size.width()) * size.height() <= kMaxPicturePixels) {
+    return model::Done{};
+  }
+  return ImageError{.kind = ImageErrorKind::kTooLarge, .size = size};
+}
+
+Result<QImage> readPng(const QByteArray& path, const SizeCheck& check) {
+  auto opened = pctfile::openRegularFile(path);
+  if (!opened) return ImageError{.kind = ImageErrorKind::kFile, .file = opened.error()};
+  QFile& file = **opened;
+  if (file.peek(kPngSignature.size()) != kPngSignature) {
+    return ImageError{.kind = ImageErrorKind::kNotPng};
+  }
+  QImageReader reader(&file, "png");
+  reader.setAutoDetectImageFormat(false);
+  Result<QImage> image =
+      decode(file, reader, check, ImageErrorKind::kDamaged, ImageErrorKind::kDamaged);
+  if (image.ok() || image.error().kind != ImageErrorKind::kDamaged) return image;
+  // libpng's reasons are for programmers; "damaged or cut short" covers them.
+  return ImageError{.kind = ImageErrorKind::kDamaged};
+}
+
+Result<QImage> readPicture(const QByteArray& path, const SizeCheck& check) {
+  auto opened = pctfile::openRegularFile(path);
+  if (!opened) return ImageError{.kind = ImageErrorKind::kFile, .file = opened.error()};
+  QFile& file = **opened;
+  QImageReader reader(&file);
+  // A photo's orientation tag turns it as a viewer shows it.
+  reader.setAutoTransform(true);
+  return decode(file, reader, check, ImageErrorKind::kUnknownFormat, ImageErrorKind::kDamaged);
+}
+
+std::optional<QSize> pictureSize(const QByteArray& path) {
+  auto opened = pctfile::openRegularFile(path);
+  if (!opened) return std::nullopt;
+  QImageReader reader(opened->get());
+  reader.setAutoTransform(true);
+  QuietStandardError quiet;
+  if (!reader.canRead()) return std::nullopt;
+  const QSize size = reader.size();
+  if (!size.isValid()) return std::nullopt;
+  return size;
+}
+
+Status saveImage(const QByteArray& path, const QImage& image, ImageKind kind) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, formatName(kind));
+  if (!writer.write(image)) {
+    return ImageError{.kind = ImageErrorKind::kCannotEncode, .reason = writer.errorString()};
+  }
+  const auto written = pctfile::writeFileSafely(path, [&] { return buffer.data(); });
+  if (!written) return ImageError{.kind = ImageErrorKind::kFile, .file = written.error()};
+  return model::Done{};
+}
+
+}  // namespace exchange

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "model/image_set.hpp"
+
+// A picture as plain text, for the clipboard and any text editor: 8 lines of 44
+// characters, "#" for a lit LED and "." for a dark one.
+namespace exchange {
+
+inline constexpr QChar kLitChar = u'#';
+inline constexpr QChar kDarkChar = u'.';
+
+// Each line ends with a line feed.
+QString textOf(const model::LedGrid& grid);
+// Exactly 8 lines of 44 such characters. Line ends may be CR LF, and white space after
+// the last line is ignored; anything else gives nothing.
+std::optional<model::LedGrid> gridFromText(const QString& text);
+
+}  // namespace exchange
