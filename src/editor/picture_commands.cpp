@@ -1,6 +1,7 @@
 #include "editor/picture_commands.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace editor {
@@ -24,12 +25,23 @@ PackedGrid pack(const model::LedGrid& grid) {
 }
 
 model::LedGrid unpack(const PackedGrid& packed) {
+  // The eight LED states of every byte value, lowest bit first.
+  static constexpr auto kBytes = [] {
+    std::array<std::array<bool, 8>, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+      for (int bit = 0; bit < 8; ++bit) table[value][bit] = (value >> bit & 1) != 0;
+    }
+    return table;
+  }();
+  static_assert(model::kLedCount % 8 == 0);
   model::LedGrid grid;
   const PackedGrid low(~std::uint64_t{0});
   for (model::LedNumber base = 0; base < model::kLedCount; base += 64) {
     std::uint64_t word = ((packed >> base) & low).to_ullong();
     const model::LedNumber end = std::min(base + 64, model::kLedCount);
-    for (model::LedNumber n = base; n < end; ++n, word >>= 1) grid[n] = (word & 1) != 0;
+    for (model::LedNumber n = base; n < end; n += 8, word >>= 8) {
+      std::copy_n(kBytes[word & 0xFF].begin(), 8, grid.begin() + n);
+    }
   }
   return grid;
 }
