@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 #include "model/slot_catalogue.hpp"
 #include "render/led_thumbnail.hpp"
@@ -20,9 +21,15 @@ constexpr int kPad = 3;  // the current slot's frame, and a pixel of air inside 
 constexpr int kFrame = 2;
 
 QString litDescription(const model::LedGrid& picture) {
+  // Made once per count: a press changes the description of its thumbnail every time.
+  static std::array<QString, model::kLedCount + 1> texts;
   const auto lit = std::count(picture.begin(), picture.end(), true);
-  if (lit == 0) return QStringLiteral("пусто");
-  return QStringLiteral("светится %1 из %2").arg(lit).arg(model::kLedCount);
+  QString& text = texts[static_cast<std::size_t>(lit)];
+  if (text.isEmpty()) {
+    text = lit == 0 ? QStringLiteral("пусто")
+                    : QStringLiteral("светится %1 из %2").arg(lit).arg(model::kLedCount);
+  }
+  return text;
 }
 
 }  // namespace
@@ -78,14 +85,13 @@ void SlotThumbnail::setPicture(const model::LedGrid& picture) {
   // A press changes one LED: it is redrawn alone, and only its square repaints.
   constexpr int kFewLeds = 8;
   int changed = 0;
-  for (model::LedNumber n = 0; n < model::kLedCount && changed <= kFewLeds; ++n) {
-    changed += picture[n] != picture_[n];
-  }
+  for (model::LedNumber n = 0; n < model::kLedCount; ++n) changed += picture[n] != picture_[n];
   if (imageValid_ && changed <= kFewLeds && image_.devicePixelRatio() == devicePixelRatioF()) {
     const int device = deviceScale();
     const qreal ratio = image_.devicePixelRatio();
-    for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
+    for (model::LedNumber n = 0; changed > 0; ++n) {
       if (picture[n] == picture_[n]) continue;
+      --changed;
       render::setThumbnailLed(image_, device, n, picture[n]);
       const QRectF square(render::thumbnailLedRect(device, n));
       update(QRectF(square.topLeft() / ratio, square.size() / ratio)
@@ -134,8 +140,17 @@ void SlotThumbnail::paintEvent(QPaintEvent* event) {
     imageValid_ = true;
   }
   // At a fractional screen scale the LEDs' whole pixels may not fill the rectangle.
-  if (image_.deviceIndependentSize() != QSizeF(picture.size()))
+  if (image_.deviceIndependentSize() != QSizeF(picture.size())) {
     painter.fillRect(picture, Qt::black);
+  } else if (picture.contains(event->rect())) {
+    // One LED's square, as a press asks: only that part of the picture is copied.
+    const QRect exposed = event->rect();
+    const qreal ratio = image_.devicePixelRatio();
+    painter.drawImage(QRectF(exposed), image_,
+                      QRectF(QPointF(exposed.topLeft() - picture.topLeft()) * ratio,
+                             QSizeF(exposed.size()) * ratio));
+    return;
+  }
   painter.drawImage(picture.topLeft(), image_);
 }
 
