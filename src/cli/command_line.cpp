@@ -249,6 +249,17 @@ Result<model::ImageSet> readImageSet(const QString& command, const QString& path
   return std::move(read).value();
 }
 
+int rewriteImageSet(const QString& command, const QString& setPath, const QString& outPath,
+                    const std::function<void(model::ImageSet&)>& change) {
+  Result<model::ImageSet> set = readImageSet(command, setPath);
+  if (!set) return report(command, set.error(), kBadInput);
+  change(*set);
+  if (const Status written = writeImageSet(outPath, *set); !written) {
+    return report(command, written.error(), kBadInput);
+  }
+  return kSuccess;
+}
+
 Status writeImageSet(const QString& path, const model::ImageSet& set) {
   const pctfile::WriteResult written =
       pctfile::writeImageSetFile(nativeName(path), [&] { return set; });

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "cli/display_mode_names.hpp"
@@ -72,6 +73,10 @@ QString aboutFile(const QString& path, const QString& message);
 Result<model::ImageSet> readImageSet(const QString& command, const QString& path);
 // Writes it as the editor saves it. The error names the file.
 Status writeImageSet(const QString& path, const model::ImageSet& set);
+// Reads the set at `setPath`, lets `change` change it, and writes the result once to
+// `outPath`; returns `command`'s exit code, its one-line message said.
+int rewriteImageSet(const QString& command, const QString& setPath, const QString& outPath,
+                    const std::function<void(model::ImageSet&)>& change);
 
 // Refuses an `output` that already exists as the same file as one of the inputs, by device
 // and inode, so links and other spellings count: writing it would destroy an input before,

@@ -52,15 +52,11 @@ constexpr std::pair<const char*, model::TextAlign> kAlignments[] = {
 int changeSlots(const QString& command, const QString& setPath, const QString& outPath,
                 const std::vector<model::SlotIndex>& targets,
                 const std::function<model::LedGrid(model::LedGrid)>& change) {
-  Result<model::ImageSet> set = readImageSet(command, setPath);
-  if (!set) return report(command, set.error(), kBadInput);
-  for (const model::SlotIndex slot : targets) {
-    model::storeSlotGrid(*set, slot, change(model::slotGrid(*set, slot)));
-  }
-  if (const Status written = writeImageSet(outPath, *set); !written) {
-    return report(command, written.error(), kBadInput);
-  }
-  return kSuccess;
+  return rewriteImageSet(command, setPath, outPath, [&](model::ImageSet& set) {
+    for (const model::SlotIndex slot : targets) {
+      model::storeSlotGrid(set, slot, change(model::slotGrid(set, slot)));
+    }
+  });
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // pct copy and pct clear: the editor's Копировать/Вставить and Очистить, on many slots.
-#include <functional>
 #include <limits>
 
 #include "cli/command_line.hpp"
@@ -14,18 +13,6 @@ const QString kClear = QStringLiteral("clear");
 
 // TO... takes any number of lists; the parser needs a bound it can add to without overflow.
 constexpr int kAnyNumber = std::numeric_limits<int>::max() / 2;
-
-// Reads the set, changes it, writes the result once.
-int rewriteSet(const QString& command, const QString& setPath, const QString& outPath,
-               const std::function<void(model::ImageSet&)>& change) {
-  Result<model::ImageSet> set = readImageSet(command, setPath);
-  if (!set) return report(command, set.error(), kBadInput);
-  change(*set);
-  if (const Status written = writeImageSet(outPath, *set); !written) {
-    return report(command, written.error(), kBadInput);
-  }
-  return kSuccess;
-}
 
 }  // namespace
 
@@ -63,7 +50,7 @@ int runCopy(const QStringList& arguments) {
     if (!named) return usageError(kCopy, named.error());
     targets.insert(targets.end(), named->begin(), named->end());
   }
-  return rewriteSet(kCopy, setPath, outPath, [&](model::ImageSet& set) {
+  return rewriteImageSet(kCopy, setPath, outPath, [&](model::ImageSet& set) {
     // Taken once, before any slot changes, so FROM among the targets changes nothing.
     const model::LedGrid picture = model::slotGrid(set, from->front());
     for (const model::SlotIndex slot : targets) model::storeSlotGrid(set, slot, picture);
@@ -89,7 +76,7 @@ int runClear(const QStringList& arguments) {
 
   const Result<std::vector<model::SlotIndex>> targets = slotListArgument(positional[1]);
   if (!targets) return usageError(kClear, targets.error());
-  return rewriteSet(kClear, setPath, outPath, [&](model::ImageSet& set) {
+  return rewriteImageSet(kClear, setPath, outPath, [&](model::ImageSet& set) {
     for (const model::SlotIndex slot : *targets) model::storeSlotGrid(set, slot, model::LedGrid{});
   });
 }

@@ -22,11 +22,6 @@ SessionChange SessionChange::everything() {
 
 namespace {
 
-bool sameSlotBytes(const model::ImageSet& a, const model::ImageSet& b, model::SlotIndex slot) {
-  const auto from = static_cast<std::ptrdiff_t>(model::slotOffset(slot));
-  return std::equal(a.begin() + from, a.begin() + from + model::kSlotImageSize, b.begin() + from);
-}
-
 // The options a set's two option bytes stand for: any byte but 0 is the second entry.
 model::DisplayModes modesOf(int rateByte, int idleByte) {
   return {
@@ -130,7 +125,7 @@ bool EditorSession::comparesUnsaved() const {
   const model::SlotIndex current = currentSlot();
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     if (slot != current && store_.revision(slot) != savedRevisions_[slot] &&
-        !sameSlotBytes(set, savedSet_, slot)) {
+        !model::sameSlotBytes(set, savedSet_, slot)) {
       return true;
     }
   }

@@ -30,10 +30,9 @@ class SessionRecovery : public QObject {
   void discard(RecoveryCopy&& copy);
   // The editor closes (its work saved, or not to be saved): the copy goes.
   void close();
-  // Writes a due copy at once.
+  // Writes a due copy at once: the desktop session is ending, and the process may be
+  // killed before the quiet moment comes.
   void flush() { scheduler_.flush(); }
-
-  const RecoveryStore& store() const { return store_; }
 
  signals:
   // A copy could not be written: said once, until a write succeeds again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +38,12 @@ inline LedGrid slotGrid(const ImageSet& set, SlotIndex slot) {
 inline void storeSlotGrid(ImageSet& set, SlotIndex slot, const LedGrid& grid) {
   const std::size_t base = slotOffset(slot);
   for (LedNumber n = 0; n < kLedCount; ++n) set[base + PanelByteOrder[n]] = grid[n] ? 1 : 0;
+}
+
+// Whether the slot's 352 bytes are the same in both sets.
+inline bool sameSlotBytes(const ImageSet& a, const ImageSet& b, SlotIndex slot) {
+  const auto from = static_cast<std::ptrdiff_t>(slotOffset(slot));
+  return std::equal(a.begin() + from, a.begin() + from + kSlotImageSize, b.begin() + from);
 }
 
 // Every non-zero byte becomes `set`: 0xFF for the file, 1 for memory.

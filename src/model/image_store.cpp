@@ -3,17 +3,6 @@
 #include <algorithm>
 
 namespace model {
-namespace {
-
-auto slotBytes(const ImageSet& set, SlotIndex slot) {
-  return set.begin() + static_cast<std::ptrdiff_t>(slotOffset(slot));
-}
-
-bool sameSlotBytes(const ImageSet& a, const ImageSet& b, SlotIndex slot) {
-  return std::equal(slotBytes(a, slot), slotBytes(a, slot) + kSlotImageSize, slotBytes(b, slot));
-}
-
-}  // namespace
 
 void ImageStore::showSlot() { grid_ = slotGrid(imageSet_, currentSlot_); }
 

@@ -1,6 +1,7 @@
 #include "ui/editor_application.hpp"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include "ui/application_shell.hpp"
 
@@ -14,6 +15,11 @@ EditorApplication::EditorApplication(const QString& title)
       window_(session_, title) {
   window_.setRecovery(&recovery_);
   window_.setRecentSets(&recentSets_);
+#ifndef QT_NO_SESSIONMANAGER
+  // A logout may end the process before the next quiet moment: the copy is written now.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &recovery_,
+                   [this](QSessionManager&) { recovery_.flush(); });
+#endif
 }
 
 int EditorApplication::run(const QStringList& arguments) {
