@@ -1,4 +1,7 @@
 // pct export, import and set-slot: pictures in and out of a set file.
+#include <algorithm>
+#include <iterator>
+
 #include "cli/arguments.hpp"
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
@@ -83,6 +86,20 @@ exchange::Result<QImage> readPicture(const QString& path, exchange::Placement pl
     }
   }
   return image;
+}
+
+// Cropping helps only where just the top-left corner is used; a picture that is scaled
+// to the matrix anyway can be scaled down first.
+QString pictureErrorText(const exchange::ImageError& error, exchange::Placement placement) {
+  const QString text = imageErrorText(error, kPictureNoun);
+  if (error.kind != exchange::ImageErrorKind::kTooLarge) return text;
+  if (placement == exchange::Placement::kNone) {
+    return text + QStringLiteral("; only the top-left 44 x 8 is used, so crop it");
+  }
+  const auto fit = std::find_if(std::begin(kPlacements), std::end(kPlacements),
+                                [&](const auto& named) { return named.second == placement; });
+  return text + QStringLiteral("; --fit %1 scales it to 44 x 8 anyway, so scale it down first")
+                    .arg(QLatin1String(fit->first));
 }
 
 void warnAboutDarkPixels(const QString& command, const QString& path, const PixelTally& tally) {
@@ -249,7 +266,7 @@ int runSetSlot(const QStringList& arguments) {
   return command.rewrite([&](model::ImageSet& set) -> Status {
     const exchange::Result<QImage> picture = readPicture(picturePath, options.placement);
     if (!picture.ok()) {
-      return aboutFile(picturePath, imageErrorText(picture.error(), kPictureNoun));
+      return aboutFile(picturePath, pictureErrorText(picture.error(), options.placement));
     }
     PixelTally tally;
     const model::LedGrid grid =
