@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cli/command_line.hpp"
+#include "cli/messages.hpp"
 
 namespace cli {
 namespace {

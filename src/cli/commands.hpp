@@ -10,7 +10,10 @@ int runPct(const QStringList& arguments);
 // Whether the command named in argv draws text, which needs a GUI application.
 bool needsGuiApplication(int argc, char* argv[]);
 
-// The commands, each given the arguments after its name.
+// The commands, each given the arguments after its name. A new command is a function
+// here, a row in commands.cpp's table and a file in CMakeLists.txt; it reads its
+// arguments with a CommandLine (arguments.hpp), or with a SetChange (set_change.hpp)
+// when it changes slots of a set.
 int runInfo(const QStringList& arguments);
 int runShow(const QStringList& arguments);
 int runExport(const QStringList& arguments);

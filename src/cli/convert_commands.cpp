@@ -1,10 +1,16 @@
 // pct export, import and set-slot: pictures in and out of a set file.
-#include "cli/command_line.hpp"
+#include <algorithm>
+#include <iterator>
+
+#include "cli/arguments.hpp"
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
 #include "cli/error_texts.hpp"
 #include "cli/image_files.hpp"
+#include "cli/messages.hpp"
 #include "cli/native_names.hpp"
+#include "cli/set_change.hpp"
+#include "cli/set_files.hpp"
 #include "cli/slot_pictures.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/picture_conversion.hpp"
@@ -41,14 +47,6 @@ Result<PixelRule> pixelRule(const QCommandLineParser& parser, const QCommandLine
       intOptionValue(parser, option, 0, exchange::kMaxThreshold);
   if (!threshold) return threshold.error();
   return PixelRule{*threshold};
-}
-
-template <typename T, std::size_t N>
-std::optional<T> named(const QString& text, const std::pair<const char*, T> (&names)[N]) {
-  for (const auto& [name, value] : names) {
-    if (text == QLatin1String(name)) return value;
-  }
-  return std::nullopt;
 }
 
 constexpr std::pair<const char*, exchange::Placement> kPlacements[] = {
@@ -90,6 +88,20 @@ exchange::Result<QImage> readPicture(const QString& path, exchange::Placement pl
   return image;
 }
 
+// Cropping helps only where just the top-left corner is used; a picture that is scaled
+// to the matrix anyway can be scaled down first.
+QString pictureErrorText(const exchange::ImageError& error, exchange::Placement placement) {
+  const QString text = imageErrorText(error, kPictureNoun);
+  if (error.kind != exchange::ImageErrorKind::kTooLarge) return text;
+  if (placement == exchange::Placement::kNone) {
+    return text + QStringLiteral("; only the top-left 44 x 8 is used, so crop it");
+  }
+  const auto fit = std::find_if(std::begin(kPlacements), std::end(kPlacements),
+                                [&](const auto& named) { return named.second == placement; });
+  return text + QStringLiteral("; --fit %1 scales it to 44 x 8 anyway, so scale it down first")
+                    .arg(QLatin1String(fit->first));
+}
+
 void warnAboutDarkPixels(const QString& command, const QString& path, const PixelTally& tally) {
   if (const std::optional<QString> text = darkPixelsWarning(tally)) {
     warn(command, aboutFile(path, *text));
@@ -99,19 +111,18 @@ void warnAboutDarkPixels(const QString& command, const QString& path, const Pixe
 }  // namespace
 
 int runExport(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Writes all 66 pictures as one sheet of 44 x 528 pixels to edit in any pixel editor:\n"
-      "slot s in rows 8s to 8s + 7, a lit LED black, a dark one white. The sheet is a BMP or\n"
-      "a PNG by its extension. 'pct import' reads it back."));
-  parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  parser.addPositionalArgument(QStringLiteral("SHEET"),
-                               QStringLiteral("The sheet to write: .bmp or .png."));
-  const Result<Parsed> parsed = parseArguments(parser, kExport, arguments, {}, 2);
-  if (!parsed) return usageError(kExport, parsed.error());
-  if (*parsed == Parsed::kHelpShown) return kSuccess;
-  const QString setPath = parser.positionalArguments()[0];
-  const QString sheetPath = parser.positionalArguments()[1];
+  CommandLine command(
+      kExport,
+      QStringLiteral(
+          "Writes all 66 pictures as one sheet of 44 x 528 pixels to edit in any pixel editor:\n"
+          "slot s in rows 8s to 8s + 7, a lit LED black, a dark one white. The sheet is a BMP or\n"
+          "a PNG by its extension. 'pct import' reads it back."));
+  command.addPositional(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
+  command.addPositional(QStringLiteral("SHEET"),
+                        QStringLiteral("The sheet to write: .bmp or .png."));
+  if (const std::optional<int> stop = command.parse(arguments)) return *stop;
+  const QString setPath = command.positional()[0];
+  const QString sheetPath = command.positional()[1];
 
   const Result<ImageKind> kind = imageKindOf(sheetPath);
   if (!kind) return usageError(kExport, kind.error());
@@ -127,29 +138,30 @@ int runExport(const QStringList& arguments) {
 }
 
 int runImport(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
+  CommandLine command(
+      kImport,
       QStringLiteral("Makes an image set file from a sheet of 44 x 528 pixels, slot s in rows 8s "
                      "to 8s + 7,\nas 'pct export' writes it.\n") +
-      kPixelRuleHelp +
-      QStringLiteral(
-          "\nA BMP is read by the editor's own decoder, which lights pure black only.\n"
-          "The display options come from --rate-mode and --idle-mode, else from --base, else 0."));
-  parser.addPositionalArgument(QStringLiteral("SHEET"), QStringLiteral("The sheet: .bmp or .png."));
-  parser.addPositionalArgument(QStringLiteral("OUT.pct"),
-                               QStringLiteral("The image set file to write."));
+          kPixelRuleHelp +
+          QStringLiteral(
+              "\nA BMP is read by the editor's own decoder, which lights pure black only.\n"
+              "The display options come from --rate-mode and --idle-mode, else from --base, else "
+              "0."));
+  command.addPositional(QStringLiteral("SHEET"), QStringLiteral("The sheet: .bmp or .png."));
+  command.addPositional(QStringLiteral("OUT.pct"), QStringLiteral("The image set file to write."));
   const QCommandLineOption rateOption = displayModeOption(kRateDisplayMode);
   const QCommandLineOption idleOption = displayModeOption(kIdleDisplayMode);
   const QCommandLineOption baseOption(
       QStringLiteral("base"), QStringLiteral("Take the display options from this set file."),
       QStringLiteral("FILE.pct"));
   const QCommandLineOption threshold = thresholdOption();
-  const Result<Parsed> parsed = parseArguments(parser, kImport, arguments,
-                                               {rateOption, idleOption, baseOption, threshold}, 2);
-  if (!parsed) return usageError(kImport, parsed.error());
-  if (*parsed == Parsed::kHelpShown) return kSuccess;
-  const QString sheetPath = parser.positionalArguments()[0];
-  const QString outPath = parser.positionalArguments()[1];
+  if (const std::optional<int> stop =
+          command.parse(arguments, {rateOption, idleOption, baseOption, threshold})) {
+    return *stop;
+  }
+  const QCommandLineParser& parser = command.parser();
+  const QString sheetPath = command.positional()[0];
+  const QString outPath = command.positional()[1];
 
   const Result<ImageKind> kind = imageKindOf(sheetPath);
   if (!kind) return usageError(kImport, kind.error());
@@ -200,21 +212,18 @@ int runImport(const QStringList& arguments) {
 }
 
 int runSetSlot(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
+  SetChange command(
+      kSetSlot,
       QStringLiteral(
           "Imports one picture into one slot. By default as the editor's BMP import does: the\n"
           "top-left 44 x 8 pixels, all else dark. With --fit, --dither or --invert, as the\n"
           "window's \"Импортировать изображение...\" does with the same choices. Any picture\n"
           "Qt reads is taken (PNG, JPEG, GIF, BMP, SVG where the plugin is installed); a BMP\n"
           "at 1:1 is read by the editor's own decoder.\n") +
-      kPixelRuleHelp +
-      QStringLiteral("\nThe other slots and the display options stay as they are.\n\n") +
-      slotListText());
-  parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  parser.addPositionalArgument(QStringLiteral("SLOT"),
-                               QStringLiteral("The slot's number or exact caption."));
-  parser.addPositionalArgument(QStringLiteral("PICTURE"), QStringLiteral("The picture."));
+          kPixelRuleHelp +
+          QStringLiteral("\nThe other slots and the display options stay as they are.\n\n"),
+      SlotsArgument::kOne);
+  command.addPositional(QStringLiteral("PICTURE"), QStringLiteral("The picture."));
   const QCommandLineOption threshold = thresholdOption();
   const QCommandLineOption fitOption(
       QStringLiteral("fit"),
@@ -230,60 +239,42 @@ int runSetSlot(const QStringList& arguments) {
       QStringLiteral("HOW"));
   const QCommandLineOption invertOption(
       QStringLiteral("invert"), QStringLiteral("Light the dark LEDs and darken the lit, last."));
-  const Result<Parsed> parsed =
-      parseArguments(parser, kSetSlot, arguments,
-                     {outputOption(), threshold, fitOption, ditherOption, invertOption}, 3);
-  if (!parsed) return usageError(kSetSlot, parsed.error());
-  if (*parsed == Parsed::kHelpShown) return kSuccess;
-  const QStringList positional = parser.positionalArguments();
-  const QString setPath = positional[0];
-  const QString picturePath = positional[2];
-  const QString outPath = outputPath(parser, setPath);
+  if (const std::optional<int> stop = command.parse(
+          arguments, {outputOption(), threshold, fitOption, ditherOption, invertOption})) {
+    return *stop;
+  }
+  const QCommandLineParser& parser = command.parser();
+  const QString picturePath = command.rest()[0];
 
-  const Result<model::SlotIndex> slot = slotArgument(positional[1]);
-  if (!slot) return usageError(kSetSlot, slot.error());
   const Result<PixelRule> rule = pixelRule(parser, threshold);
-  if (!rule) return usageError(kSetSlot, rule.error());
-  exchange::ConversionOptions options{.placement = exchange::Placement::kNone,
-                                      .threshold = rule->threshold,
-                                      .invert = parser.isSet(invertOption)};
-  if (parser.isSet(fitOption)) {
-    const auto placement = named(parser.value(fitOption), kPlacements);
-    if (!placement) {
-      return usageError(kSetSlot,
-                        QStringLiteral("--fit \"%1\" is not contain, cover, stretch or none")
-                            .arg(parser.value(fitOption)));
-    }
-    options.placement = *placement;
-  }
-  if (parser.isSet(ditherOption)) {
-    const auto dither = named(parser.value(ditherOption), kDithers);
-    if (!dither) {
-      return usageError(kSetSlot,
-                        QStringLiteral("--dither \"%1\" is not none, floyd-steinberg or ordered")
-                            .arg(parser.value(ditherOption)));
-    }
-    options.dither = *dither;
-  }
+  if (!rule) return command.usageError(rule.error());
+  const Result<std::optional<exchange::Placement>> placement = namedOptionValue(
+      parser, fitOption, kPlacements, QStringLiteral("contain, cover, stretch or none"));
+  if (!placement) return command.usageError(placement.error());
+  const Result<std::optional<exchange::Dither>> dither = namedOptionValue(
+      parser, ditherOption, kDithers, QStringLiteral("none, floyd-steinberg or ordered"));
+  if (!dither) return command.usageError(dither.error());
+  const exchange::ConversionOptions options{
+      .placement = placement->value_or(exchange::Placement::kNone),
+      .threshold = rule->threshold,
+      .dither = dither->value_or(exchange::Dither::kNone),
+      .invert = parser.isSet(invertOption)};
   // The set file is meant to be replaced; the picture is not.
-  if (const Status apart = refuseOutputOverInput(outPath, {picturePath}); !apart)
-    return usageError(kSetSlot, apart.error());
+  if (const Status apart = refuseOutputOverInput(command.outPath(), {picturePath}); !apart)
+    return command.usageError(apart.error());
 
-  Result<model::ImageSet> set = readImageSet(kSetSlot, setPath);
-  if (!set.ok()) return report(kSetSlot, set.error(), kBadInput);
-  const exchange::Result<QImage> picture = readPicture(picturePath, options.placement);
-  if (!picture.ok()) {
-    return report(kSetSlot, aboutFile(picturePath, imageErrorText(picture.error(), kPictureNoun)),
-                  kBadInput);
-  }
-  PixelTally tally;
-  const model::LedGrid grid = exchange::convert(exchange::PictureSource(*picture), options, tally);
-  warnAboutDarkPixels(kSetSlot, picturePath, tally);
-  model::storeSlotGrid(*set, *slot, grid);
-  if (const Status written = writeImageSet(outPath, *set); !written) {
-    return report(kSetSlot, written.error(), kBadInput);
-  }
-  return kSuccess;
+  return command.rewrite([&](model::ImageSet& set) -> Status {
+    const exchange::Result<QImage> picture = readPicture(picturePath, options.placement);
+    if (!picture.ok()) {
+      return aboutFile(picturePath, pictureErrorText(picture.error(), options.placement));
+    }
+    PixelTally tally;
+    const model::LedGrid grid =
+        exchange::convert(exchange::PictureSource(*picture), options, tally);
+    warnAboutDarkPixels(kSetSlot, picturePath, tally);
+    model::storeSlotGrid(set, command.targets().front(), grid);
+    return model::Done{};
+  });
 }
 
 }  // namespace cli

@@ -75,9 +75,7 @@ QString imageErrorText(const exchange::ImageError& error, const QString& what) {
       if (error.reason.isEmpty()) return QStringLiteral("the PNG data is damaged or cut short");
       return QStringLiteral("the picture cannot be decoded: ") + error.reason;
     case ImageErrorKind::kTooLarge:
-      return QStringLiteral(
-                 "%1 x %2 pixels is larger than the %3 pixels pct reads; only the "
-                 "top-left 44 x 8 is used, so crop it")
+      return QStringLiteral("%1 x %2 pixels is larger than the %3 pixels pct reads")
           .arg(error.size.width())
           .arg(error.size.height())
           .arg(exchange::kMaxPicturePixels);

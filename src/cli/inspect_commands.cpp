@@ -1,7 +1,9 @@
 // pct info and pct show: reading a set without a window.
-#include "cli/command_line.hpp"
+#include "cli/arguments.hpp"
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
+#include "cli/messages.hpp"
+#include "cli/set_files.hpp"
 #include "cli/slot_lists.hpp"
 #include "cli/slot_pictures.hpp"
 #include "cli/terminal_drawing.hpp"
@@ -30,16 +32,15 @@ QString slotHeading(model::SlotIndex slot) {
 }  // namespace
 
 int runInfo(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Checks an image set file as the editor opens it (exactly 23234 bytes) and prints its\n"
-      "two display options and, for each slot, its number, its lit LEDs and its caption.\n"
-      "A byte other than 0x00 or 0xFF is reported as a warning with its offset."));
-  parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  const Result<Parsed> parsed = parseArguments(parser, kInfo, arguments, {}, 1);
-  if (!parsed) return usageError(kInfo, parsed.error());
-  if (*parsed == Parsed::kHelpShown) return kSuccess;
-  const QString path = parser.positionalArguments()[0];
+  CommandLine command(
+      kInfo,
+      QStringLiteral(
+          "Checks an image set file as the editor opens it (exactly 23234 bytes) and prints its\n"
+          "two display options and, for each slot, its number, its lit LEDs and its caption.\n"
+          "A byte other than 0x00 or 0xFF is reported as a warning with its offset."));
+  command.addPositional(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
+  if (const std::optional<int> stop = command.parse(arguments)) return *stop;
+  const QString path = command.positional()[0];
 
   const Result<model::ImageSet> set = readImageSet(kInfo, path);
   if (!set.ok()) return report(kInfo, set.error(), kBadInput);
@@ -58,25 +59,22 @@ int runInfo(const QStringList& arguments) {
 }
 
 int runShow(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral(
-          "Draws the picture of each slot of SLOTS, or of every slot, as text: '%1' a lit\n"
-          "LED, '%2' a dark one, the top row first, under the slot's number and\n"
-          "caption; the slots in the order SLOTS names them, a blank line between.\n\n")
-          .arg(QChar::fromLatin1(kLitChar))
-          .arg(QChar::fromLatin1(kDarkChar)) +
-      slotListSyntaxText() + QLatin1Char('\n') + slotListText());
-  parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  parser.addPositionalArgument(
+  CommandLine command(
+      kShow, QStringLiteral(
+                 "Draws the picture of each slot of SLOTS, or of every slot, as text: '%1' a lit\n"
+                 "LED, '%2' a dark one, the top row first, under the slot's number and\n"
+                 "caption; the slots in the order SLOTS names them, a blank line between.\n\n")
+                     .arg(QChar::fromLatin1(kLitChar))
+                     .arg(QChar::fromLatin1(kDarkChar)) +
+                 slotListSyntaxText() + QLatin1Char('\n') + slotListText());
+  command.addPositional(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
+  command.addPositional(
       QStringLiteral("SLOTS"),
       QStringLiteral("A slot's number or exact caption, or a list such as 0-7,16,USB; all "
                      "when left out."),
-      QStringLiteral("[SLOTS]"));
-  const Result<Parsed> parsed = parseArguments(parser, kShow, arguments, {}, 1, 1);
-  if (!parsed) return usageError(kShow, parsed.error());
-  if (*parsed == Parsed::kHelpShown) return kSuccess;
-  const QStringList positional = parser.positionalArguments();
+      Arity::kOptional);
+  if (const std::optional<int> stop = command.parse(arguments)) return *stop;
+  const QStringList positional = command.positional();
 
   std::vector<model::SlotIndex> shown;
   if (positional.size() > 1) {

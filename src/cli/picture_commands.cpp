@@ -2,14 +2,15 @@
 #include <QImage>
 #include <algorithm>
 
-#include "cli/command_line.hpp"
+#include "cli/arguments.hpp"
 #include "cli/commands.hpp"
 #include "cli/contact_sheet.hpp"
 #include "cli/font_panels.hpp"
 #include "cli/image_files.hpp"
+#include "cli/messages.hpp"
 #include "cli/native_names.hpp"
-#include "cli/slot_lists.hpp"
-#include "cli/slot_pictures.hpp"
+#include "cli/set_change.hpp"
+#include "cli/set_files.hpp"
 #include "model/default_set.hpp"
 #include "model/picture_transforms.hpp"
 #include "model/text_picture.hpp"
@@ -25,15 +26,6 @@ const QString kFont = QStringLiteral("font");
 // A shift of the whole picture a full turn or more gains nothing, but costs nothing either.
 constexpr int kMaxShiftTimes = 1000;
 
-// "left" / "right" / ... for a list of named values; nothing for anything else.
-template <typename T, std::size_t N>
-std::optional<T> named(const QString& text, const std::pair<const char*, T> (&names)[N]) {
-  for (const auto& [name, value] : names) {
-    if (text == QLatin1String(name)) return value;
-  }
-  return std::nullopt;
-}
-
 constexpr std::pair<const char*, model::ShiftDirection> kDirections[] = {
     {"left", model::ShiftDirection::kLeft},
     {"right", model::ShiftDirection::kRight},
@@ -48,31 +40,16 @@ constexpr std::pair<const char*, model::TextAlign> kAlignments[] = {
     {"right", model::TextAlign::kRight},
 };
 
-// Reads the set, changes each slot's picture, writes the result once.
-int changeSlots(const QString& command, const QString& setPath, const QString& outPath,
-                const std::vector<model::SlotIndex>& targets,
-                const std::function<model::LedGrid(model::LedGrid)>& change) {
-  return rewriteImageSet(command, setPath, outPath, [&](model::ImageSet& set) {
-    for (const model::SlotIndex slot : targets) {
-      model::storeSlotGrid(set, slot, change(model::slotGrid(set, slot)));
-    }
-  });
-}
-
 }  // namespace
 
 int runEdit(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
+  SetChange command(
+      kEdit,
       QStringLiteral("Changes the pictures of SLOTS as the editor's menu Правка does: shifts each\n"
                      "by one LED (what leaves one edge comes back at the other), flips it, or\n"
                      "inverts it. Give exactly one of --shift, --flip and --invert. The set is\n"
-                     "written once, with every slot changed.\n\n") +
-      slotListSyntaxText() + QLatin1Char('\n') + slotListText());
-  parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  parser.addPositionalArgument(
-      QStringLiteral("SLOTS"),
-      QStringLiteral("A slot's number or exact caption, or a list such as 0-7,16,USB."));
+                     "written once, with every slot changed.\n\n"),
+      SlotsArgument::kList);
   const QCommandLineOption shiftOption(QStringLiteral("shift"),
                                        QStringLiteral("left, right, up or down."),
                                        QStringLiteral("DIRECTION"));
@@ -86,71 +63,62 @@ int runEdit(const QStringList& arguments) {
       QStringLiteral("AXIS"));
   const QCommandLineOption invertOption(QStringLiteral("invert"),
                                         QStringLiteral("Light the dark LEDs and darken the lit."));
-  const Result<Parsed> parsed =
-      parseArguments(parser, kEdit, arguments,
-                     {shiftOption, timesOption, flipOption, invertOption, outputOption()}, 2);
-  if (!parsed) return usageError(kEdit, parsed.error());
-  if (*parsed == Parsed::kHelpShown) return kSuccess;
-  const QStringList positional = parser.positionalArguments();
-  const QString setPath = positional[0];
-  const QString outPath = outputPath(parser, setPath);
-
-  const Result<std::vector<model::SlotIndex>> targets = slotListArgument(positional[1]);
-  if (!targets) return usageError(kEdit, targets.error());
+  if (const std::optional<int> stop =
+          command.parse(arguments, {shiftOption, timesOption, flipOption, invertOption})) {
+    return *stop;
+  }
+  const QCommandLineParser& parser = command.parser();
   const int operations = int{parser.isSet(shiftOption)} + int{parser.isSet(flipOption)} +
                          int{parser.isSet(invertOption)};
   if (operations != 1) {
-    return usageError(kEdit, QStringLiteral("give exactly one of --shift, --flip and --invert"));
+    return command.usageError(QStringLiteral("give exactly one of --shift, --flip and --invert"));
   }
   if (parser.isSet(timesOption) && !parser.isSet(shiftOption)) {
-    return usageError(kEdit, QStringLiteral("--times goes with --shift only"));
+    return command.usageError(QStringLiteral("--times goes with --shift only"));
   }
 
   std::function<model::LedGrid(model::LedGrid)> change;
   if (parser.isSet(shiftOption)) {
-    const auto direction = named(parser.value(shiftOption), kDirections);
-    if (!direction) {
-      return usageError(kEdit, QStringLiteral("--shift \"%1\" is not left, right, up or down")
-                                   .arg(parser.value(shiftOption)));
-    }
+    const Result<std::optional<model::ShiftDirection>> direction = namedOptionValue(
+        parser, shiftOption, kDirections, QStringLiteral("left, right, up or down"));
+    if (!direction) return command.usageError(direction.error());
     const Result<std::optional<int>> times = intOptionValue(parser, timesOption, 1, kMaxShiftTimes);
-    if (!times) return usageError(kEdit, times.error());
-    change = [direction = *direction, times = times->value_or(1)](model::LedGrid grid) {
+    if (!times) return command.usageError(times.error());
+    change = [direction = **direction, times = times->value_or(1)](model::LedGrid grid) {
       for (int i = 0; i < times; ++i) grid = model::shifted(grid, direction);
       return grid;
     };
   } else if (parser.isSet(flipOption)) {
-    const auto axis = named(parser.value(flipOption), kFlips);
-    if (!axis) {
-      return usageError(
-          kEdit, QStringLiteral("--flip \"%1\" is not h or v").arg(parser.value(flipOption)));
-    }
-    change = [axis = *axis](const model::LedGrid& grid) {
+    const Result<std::optional<char>> axis =
+        namedOptionValue(parser, flipOption, kFlips, QStringLiteral("h or v"));
+    if (!axis) return command.usageError(axis.error());
+    change = [axis = **axis](const model::LedGrid& grid) {
       return axis == 'h' ? model::flippedHorizontally(grid) : model::flippedVertically(grid);
     };
   } else {
     change = [](const model::LedGrid& grid) { return model::inverted(grid); };
   }
-  return changeSlots(kEdit, setPath, outPath, *targets, change);
+  return command.changeSlots(change);
 }
 
 int runNew(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Writes a new image set file: every slot's picture made from its state in the device's\n"
-      "own short forms (\"USB\", \"16-44,1\", \"DSD64/44\", \"44,1кГц\"), centred, as the\n"
-      "editor's \"Заполнить набор по умолчанию...\" makes them; or 66 dark pictures with "
-      "--empty."));
-  parser.addPositionalArgument(QStringLiteral("OUT.pct"),
-                               QStringLiteral("The image set file to write."));
+  CommandLine command(
+      kNew,
+      QStringLiteral(
+          "Writes a new image set file: every slot's picture made from its state in the device's\n"
+          "own short forms (\"USB\", \"16-44,1\", \"DSD64/44\", \"44,1кГц\"), centred, as the\n"
+          "editor's \"Заполнить набор по умолчанию...\" makes them; or 66 dark pictures with "
+          "--empty."));
+  command.addPositional(QStringLiteral("OUT.pct"), QStringLiteral("The image set file to write."));
   const QCommandLineOption rateOption = displayModeOption(kRateDisplayMode);
   const QCommandLineOption idleOption = displayModeOption(kIdleDisplayMode);
   const QCommandLineOption emptyOption(QStringLiteral("empty"),
                                        QStringLiteral("All 66 pictures dark."));
-  const Result<Parsed> parsed =
-      parseArguments(parser, kNew, arguments, {rateOption, idleOption, emptyOption}, 1);
-  if (!parsed) return usageError(kNew, parsed.error());
-  if (*parsed == Parsed::kHelpShown) return kSuccess;
+  if (const std::optional<int> stop =
+          command.parse(arguments, {rateOption, idleOption, emptyOption})) {
+    return *stop;
+  }
+  const QCommandLineParser& parser = command.parser();
 
   model::ImageSet set{};
   for (const auto& [option, mode] :
@@ -167,74 +135,55 @@ int runNew(const QStringList& arguments) {
 }
 
 int runText(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
+  SetChange command(
+      kText,
       QStringLiteral(
           "Replaces the pictures of SLOTS with a line of text in the editor's pixel font\n"
           "(printable ASCII, Russian letters and °; any other character, and any byte\n"
           "that is not UTF-8, shows as a box).\n"
           "A text wider than the matrix's 44 columns is an error unless --clip.\n"
           "A text that begins with \"-\" goes after \"--\", which ends the options:\n"
-          "  pct text FILE.pct 3 -- -3dB\n\n") +
-      slotListSyntaxText() + QLatin1Char('\n') + slotListText());
-  parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  parser.addPositionalArgument(
-      QStringLiteral("SLOTS"),
-      QStringLiteral("A slot's number or exact caption, or a list such as 0-7,16,USB."));
-  parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The text (UTF-8)."));
+          "  pct text FILE.pct 3 -- -3dB\n\n"),
+      SlotsArgument::kList);
+  command.addPositional(QStringLiteral("TEXT"), QStringLiteral("The text (UTF-8)."));
   const QCommandLineOption alignOption(
       QStringLiteral("align"), QStringLiteral("left, centre or right; centre when left out."),
       QStringLiteral("WHERE"));
   const QCommandLineOption clipOption(
       QStringLiteral("clip"), QStringLiteral("Cut a text that is too wide at the matrix's edges."));
-  const Result<Parsed> parsed =
-      parseArguments(parser, kText, arguments, {alignOption, clipOption, outputOption()}, 3);
-  if (!parsed) return usageError(kText, parsed.error());
-  if (*parsed == Parsed::kHelpShown) return kSuccess;
-  const QStringList positional = parser.positionalArguments();
-  const QString setPath = positional[0];
-  const QString outPath = outputPath(parser, setPath);
-
-  const Result<std::vector<model::SlotIndex>> targets = slotListArgument(positional[1]);
-  if (!targets) return usageError(kText, targets.error());
-  model::TextAlign align = model::TextAlign::kCentre;
-  if (parser.isSet(alignOption)) {
-    const auto chosen = named(parser.value(alignOption), kAlignments);
-    if (!chosen) {
-      return usageError(kText, QStringLiteral("--align \"%1\" is not left, centre or right")
-                                   .arg(parser.value(alignOption)));
-    }
-    align = *chosen;
+  if (const std::optional<int> stop = command.parse(arguments, {alignOption, clipOption})) {
+    return *stop;
   }
+  const Result<std::optional<model::TextAlign>> align = namedOptionValue(
+      command.parser(), alignOption, kAlignments, QStringLiteral("left, centre or right"));
+  if (!align) return command.usageError(align.error());
+  const QString given = command.rest()[0];
   // The argument's own bytes: one that is not UTF-8 draws the box, as a missing glyph does.
-  const QByteArray text = nativeName(positional[2]);
+  const QByteArray text = nativeName(given);
   const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
   model::LedGrid picture{};
-  const int overflow = model::drawText(picture, bytes, align);
-  if (overflow > 0 && !parser.isSet(clipOption)) {
+  const int overflow = model::drawText(picture, bytes, align->value_or(model::TextAlign::kCentre));
+  if (overflow > 0 && !command.parser().isSet(clipOption)) {
     return report(kText,
                   QStringLiteral("\"%1\" is %2 columns wide, %3 more than the matrix's %4; shorten "
                                  "it or give --clip")
-                      .arg(positional[2])
+                      .arg(given)
                       .arg(model::textWidth(bytes))
                       .arg(overflow)
                       .arg(model::kColumns),
                   kBadInput);
   }
-  return changeSlots(kText, setPath, outPath, *targets,
-                     [&](const model::LedGrid&) { return picture; });
+  return command.changeSlots([&](const model::LedGrid&) { return picture; });
 }
 
 int runFont(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Draws every character of the editor's pixel font on LED panels, as the window shows\n"
-      "them, into one picture: a PNG, or a BMP by the extension."));
-  parser.addPositionalArgument(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
-  const Result<Parsed> parsed = parseArguments(parser, kFont, arguments, {}, 1);
-  if (!parsed) return usageError(kFont, parsed.error());
-  if (*parsed == Parsed::kHelpShown) return kSuccess;
-  const QString outPath = parser.positionalArguments()[0];
+  CommandLine command(
+      kFont, QStringLiteral(
+                 "Draws every character of the editor's pixel font on LED panels, as the window "
+                 "shows\nthem, into one picture: a PNG, or a BMP by the extension."));
+  command.addPositional(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
+  if (const std::optional<int> stop = command.parse(arguments)) return *stop;
+  const QString outPath = command.positional()[0];
   const Result<ImageKind> kind = imageKindOf(outPath);
   if (!kind) return usageError(kFont, kind.error());
   if (const Status saved =

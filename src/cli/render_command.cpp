@@ -1,21 +1,27 @@
 // pct render: a contact sheet of a whole set.
-#include "cli/command_line.hpp"
+#include "cli/arguments.hpp"
 #include "cli/commands.hpp"
 #include "cli/contact_sheet.hpp"
 #include "cli/image_files.hpp"
+#include "cli/messages.hpp"
+#include "cli/set_files.hpp"
 
 namespace cli {
+namespace {
+
+const QString kRender = QStringLiteral("render");
+
+}  // namespace
 
 int runRender(const QStringList& arguments) {
-  const QString command = QStringLiteral("render");
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
+  CommandLine command(
+      kRender,
       QStringLiteral("Draws every slot as the editor's window draws it (the green panel, lit LEDs\n"
                      "white, dark ones green) under its number and caption, %1 slots a row, into\n"
                      "one picture: a PNG, or a BMP by the extension.")
           .arg(kContactColumns));
-  parser.addPositionalArgument(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
-  parser.addPositionalArgument(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
+  command.addPositional(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
+  command.addPositional(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
   const QCommandLineOption scaleOption(
       QStringLiteral("scale"),
       QStringLiteral(
@@ -25,25 +31,23 @@ int runRender(const QStringList& arguments) {
           .arg(kMaxScalePercent)
           .arg(kDefaultScalePercent),
       QStringLiteral("N"));
-  const Result<Parsed> parsed = parseArguments(parser, command, arguments, {scaleOption}, 2);
-  if (!parsed) return usageError(command, parsed.error());
-  if (*parsed == Parsed::kHelpShown) return kSuccess;
-  const QString setPath = parser.positionalArguments()[0];
-  const QString outPath = parser.positionalArguments()[1];
+  if (const std::optional<int> stop = command.parse(arguments, {scaleOption})) return *stop;
+  const QString setPath = command.positional()[0];
+  const QString outPath = command.positional()[1];
 
   const Result<std::optional<int>> scale =
-      intOptionValue(parser, scaleOption, kMinScalePercent, kMaxScalePercent);
-  if (!scale) return usageError(command, scale.error());
+      intOptionValue(command.parser(), scaleOption, kMinScalePercent, kMaxScalePercent);
+  if (!scale) return usageError(kRender, scale.error());
   const Result<ImageKind> kind = imageKindOf(outPath);
-  if (!kind) return usageError(command, kind.error());
+  if (!kind) return usageError(kRender, kind.error());
   if (const Status apart = refuseOutputOverInput(outPath, {setPath}); !apart)
-    return usageError(command, apart.error());
+    return usageError(kRender, apart.error());
 
-  const Result<model::ImageSet> set = readImageSet(command, setPath);
-  if (!set.ok()) return report(command, set.error(), kBadInput);
+  const Result<model::ImageSet> set = readImageSet(kRender, setPath);
+  if (!set.ok()) return report(kRender, set.error(), kBadInput);
   const QImage picture = renderContactSheet(*set, scale->value_or(kDefaultScalePercent));
   if (const Status saved = saveImage(outPath, picture, *kind, kPictureNoun); !saved) {
-    return report(command, aboutFile(outPath, saved.error()), kBadInput);
+    return report(kRender, aboutFile(outPath, saved.error()), kBadInput);
   }
   return kSuccess;
 }

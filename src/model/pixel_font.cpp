@@ -7,8 +7,8 @@
 namespace model {
 namespace {
 
-// One glyph as the reviewer sees it: 7 rows of '#' (lit) and '.' (dark), all as wide as
-// the glyph.
+// One glyph drawn in the source, so that its shape can be checked by eye: 7 rows of '#'
+// (lit) and '.' (dark), all as wide as the glyph.
 struct GlyphArt {
   char32_t codePoint;
   std::array<std::string_view, kGlyphHeight> rows;

@@ -140,5 +140,37 @@ TEST_F(SetSlot, InvertSwapsTheDecodersLeds) {
   EXPECT_EQ(read("out.pct"), fileBytes(expected));
 }
 
+// A picture too large to read is refused with advice for the way it would be placed:
+// cropping helps only where just the top-left corner is used.
+TEST_F(SetSlot, TooLargePictureGetsAdviceForItsFit) {
+  write("set.pct", fileBytes(randomSet(12)));
+  QImage huge(6000, 6000, QImage::Format_Mono);
+  huge.fill(1);
+  ASSERT_TRUE(huge.save(path("huge.png")));
+  const QString tooLarge = "huge.png: 6000 x 6000 pixels is larger than the ";
+  const struct {
+    QStringList options;
+    QString advice;
+  } cases[] = {
+      {{}, "; only the top-left 44 x 8 is used, so crop it\n"},
+      {{"--fit", "none"}, "; only the top-left 44 x 8 is used, so crop it\n"},
+      {{"--fit", "contain"},
+       "; --fit contain scales it to 44 x 8 anyway, so scale it down first\n"},
+      {{"--fit", "cover"}, "; --fit cover scales it to 44 x 8 anyway, so scale it down first\n"},
+      {{"--fit", "stretch"},
+       "; --fit stretch scales it to 44 x 8 anyway, so scale it down first\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const PctRun run = runPct(
+        QStringList{"set-slot", path("set.pct"), "8", path("huge.png"), "-o", path("out.pct")} +
+        c.options);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(tooLarge)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(c.advice)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("out.pct")));
+  }
+}
+
 }  // namespace
 }  // namespace clitest

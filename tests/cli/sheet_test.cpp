@@ -4,11 +4,12 @@
 #include <set>
 
 #include "pct_fixture.hpp"
+#include "support/bmp_encodings.hpp"
 
 namespace clitest {
 namespace {
 
-using bmptest::Compression;
+using bmptest::Encoding;
 using bmptest::Format;
 using bmptest::kBlack;
 using bmptest::kWhite;
@@ -54,29 +55,12 @@ TEST_F(Sheet, ExportPutsSlotSInRows8sTo8sPlus7BlackWhereLit) {
   }
 }
 
-struct Encoding {
-  const char* name;
-  Format format;
-};
-
 const std::vector<bmp::Rgb> kFourColours = {kWhite, kRed, kGrey, kBlack};
 
-// Sheets as pixel editors save them. Each slot is read through the editor's decoder,
-// so every row order, header and compression must land each band in its slot.
-const Encoding kEncodings[] = {
-    {"Rgb24BottomUp", {40, 24}},
-    {"Rgb24TopDown", {40, 24, Compression::kNone, true}},
-    {"Rgb32MasksTopDownV5", {124, 32, Compression::kBitfields, true, {0xFF0000, 0xFF00, 0xFF}}},
-    {"Rgb16Masks565", {40, 16, Compression::kBitfields, false, {0xF800, 0x07E0, 0x001F}}},
-    {"Palette8BlackLast", {40, 8, Compression::kNone, false, {}, kFourColours}},
-    {"Palette8TopDown", {108, 8, Compression::kNone, true, {}, kFourColours}},
-    {"Palette1BlackFirst", {40, 1, Compression::kNone, false, {}, {kBlack, kWhite}}},
-    {"Rle8", {40, 8, Compression::kRle8, false, {}, kFourColours}},
-    {"Rle4", {40, 4, Compression::kRle4, false, {}, kFourColours}},
-    {"Os2CoreHeader", {12, 8, Compression::kNone, false, {}, kFourColours}},
-};
-
-void PrintTo(const Encoding& encoding, std::ostream* out) { *out << encoding.name; }
+// Sheets as pixel editors save them, black last among four colours and first of two.
+// Each slot is read through the editor's decoder, so every row order, header and
+// compression must land each band in its slot.
+const std::vector<Encoding> kEncodings = bmptest::bmpEncodings({kFourColours, {kBlack, kWhite}});
 
 class SheetEncoding : public PctTest, public testing::WithParamInterface<Encoding> {};
 
@@ -90,7 +74,7 @@ TEST_P(SheetEncoding, ImportLightsExactlyTheBlackPixelsOfEachBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bmp, SheetEncoding, testing::ValuesIn(kEncodings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 struct PngPixel {
   const char* name;

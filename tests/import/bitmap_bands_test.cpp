@@ -5,15 +5,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ostream>
 #include <span>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "import/bitmap.hpp"
 #include "import/byte_source.hpp"
 #include "import/decode.hpp"
+#include "support/bmp_encodings.hpp"
 #include "support/bmp_writer.hpp"
 #include "test_pictures.hpp"
 
@@ -22,38 +21,12 @@ namespace {
 using namespace bmptest;
 using Bytes = std::vector<std::uint8_t>;
 
-struct Encoding {
-  std::string name;
-  Format format;
-  int colours;  // how many of black, white, red and blue the format can hold
-};
-
-// Test names and failure messages show the encoding's name, not its bytes.
-void PrintTo(const Encoding& e, std::ostream* out) { *out << e.name; }
-
 const std::vector<Rgb> kFour{kBlue, kBlack, kWhite, kRed};
+const std::vector<Encoding> kEncodings = bmpEncodings({kFour, {kWhite, kBlack}});
 
-std::vector<Encoding> encodings() {
-  using C = Compression;
-  std::vector<Encoding> plain = {
-      {"Palette1", {.bitsPerPixel = 1, .palette = {kWhite, kBlack}}, 2},
-      {"Palette4", {.bitsPerPixel = 4, .palette = kFour}, 4},
-      {"Palette8", {.bitsPerPixel = 8, .palette = kFour}, 4},
-      {"Rgb555", {.bitsPerPixel = 16}, 4},
-      {"Rgb24", {.bitsPerPixel = 24}, 4},
-      {"Rgb32", {.bitsPerPixel = 32}, 4},
-  };
-  std::vector<Encoding> all;
-  for (Encoding e : plain) {
-    all.push_back(e);
-    e.name += "TopDown";
-    e.format.topDown = true;
-    all.push_back(e);
-  }
-  // Run-length data is bottom-up only.
-  all.push_back({"Rle4", {.bitsPerPixel = 4, .compression = C::kRle4, .palette = kFour}, 4});
-  all.push_back({"Rle8", {.bitsPerPixel = 8, .compression = C::kRle8, .palette = kFour}, 4});
-  return all;
+// How many of black, white, red and blue the encoding can hold.
+int coloursOf(const Encoding& e) {
+  return e.format.palette.empty() ? 4 : static_cast<int>(e.format.palette.size());
 }
 
 // Rows [top, top + rows) of `image`, as far as it reaches.
@@ -87,7 +60,7 @@ TEST_P(Band, IsItsRowsDecodedAsAPictureOfTheirOwn) {
   // 53 x 61: padded rows, columns beyond the band and a last band that runs past the
   // bottom; 30 x 19: a band narrower than 44 columns.
   for (const auto& [width, height] : {std::pair{53, 61}, std::pair{30, 19}}) {
-    const Image image = randomImage(width, height, e.colours, 11);
+    const Image image = randomImage(width, height, coloursOf(e), 11);
     const Bytes file = writeBmp(image, e.format);
     for (const int top : {0, 1, 8, 11, 29, 53, 57, 60, 61, 1000}) {
       SCOPED_TRACE(testing::Message() << width << " x " << height << ", top " << top);
@@ -108,7 +81,7 @@ TEST_P(Band, IsItsRowsDecodedAsAPictureOfTheirOwn) {
 TEST_P(Band, ManyInOnePassAreEachTheBandAtItsRow) {
   const Encoding& e = GetParam();
   // A sheet's height, so that plain rows take more than one read, and more columns.
-  const Image image = randomImage(47, 530, e.colours, 12);
+  const Image image = randomImage(47, 530, coloursOf(e), 12);
   const Bytes file = writeBmp(image, e.format);
   // From the top, as a sheet; from an odd row, with the last bands past the bottom.
   for (const auto& [top, count] : {std::pair{0, 66}, std::pair{3, 70}}) {
@@ -123,7 +96,7 @@ TEST_P(Band, ManyInOnePassAreEachTheBandAtItsRow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, Band, testing::ValuesIn(encodings()),
+INSTANTIATE_TEST_SUITE_P(Encodings, Band, testing::ValuesIn(kEncodings),
                          [](const auto& info) { return info.param.name; });
 
 // The data stops after the bottom 13 of 40 rows, by the file ending or by an end of bitmap

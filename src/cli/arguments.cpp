@@ -1,31 +1,22 @@
-#include "cli/command_line.hpp"
+#include "cli/arguments.hpp"
 
 #include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
+#include <limits>
 
-#include "cli/error_texts.hpp"
+#include "cli/messages.hpp"
 #include "cli/native_names.hpp"
 #include "cli/slot_pictures.hpp"
-#include "file/image_set_file.hpp"
-#include "model/slot_catalogue.hpp"
 
 namespace cli {
 namespace {
 
 const QString kEndOfOptions = QStringLiteral("--");
 
-// A damaged file can hold thousands; the first few say enough.
-constexpr int kMaxByteWarnings = 10;
-
-void print(std::FILE* stream, const QString& text) {
-  const QByteArray utf8 = readableText(text).toUtf8();
-  std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
-  std::fflush(stream);
-}
+// NAME... takes any number; the count needs a bound it can add to without overflow.
+constexpr int kAnyNumber = std::numeric_limits<int>::max() / 2;
 
 // QCommandLineParser names the program by its path; the user typed "pct COMMAND".
 QString commandHelp(const QCommandLineParser& parser, const QString& command) {
@@ -79,62 +70,10 @@ QString parseErrorText(const QCommandLineParser& parser, const QStringList& argu
       .arg(unknownArgument(arguments, unknown.first()));
 }
 
-QString whereInSet(qsizetype offset) {
-  if (offset == static_cast<qsizetype>(model::kRateDisplayModeOffset)) return kRateDisplayMode.name;
-  if (offset == static_cast<qsizetype>(model::kIdleDisplayModeOffset)) return kIdleDisplayMode.name;
-  return QStringLiteral("slot %1").arg(offset / static_cast<qsizetype>(model::kSlotImageSize));
-}
+// What a command does once its arguments are parsed.
+enum class Parsed { kRun, kHelpShown };
 
-// The editor reads any non-zero byte as set, and pct writes such a byte back as 0xFF; a
-// file the editor wrote holds only 0x00 and 0xFF.
-void warnAboutOddBytes(const QString& command, const QString& path) {
-  const auto opened = pctfile::openRegularFile(nativeName(path));
-  if (!opened) {
-    warn(command, aboutFile(path, QStringLiteral("could not read it again to check its bytes: ") +
-                                      fileErrorText(opened.error(), kImageSetNoun)));
-    return;
-  }
-  const QByteArray bytes = (*opened)->read(static_cast<qint64>(model::kImageSetSize));
-  int odd = 0;
-  for (qsizetype offset = 0; offset < bytes.size(); ++offset) {
-    const auto value = static_cast<std::uint8_t>(bytes[offset]);
-    if (value == 0x00 || value == 0xFF) continue;
-    if (++odd <= kMaxByteWarnings) {
-      warn(command, aboutFile(path, QStringLiteral("byte 0x%1 at offset %2 (%3) is neither 0x00 "
-                                                   "nor 0xFF; the editor reads it as set")
-                                        .arg(value, 2, 16, QLatin1Char('0'))
-                                        .arg(offset)
-                                        .arg(whereInSet(offset))));
-    }
-  }
-  if (odd > kMaxByteWarnings) {
-    warn(command, aboutFile(path, QStringLiteral("%1 more bytes are neither 0x00 nor 0xFF")
-                                      .arg(odd - kMaxByteWarnings)));
-  }
-}
-
-}  // namespace
-
-void printOut(const QString& text) { print(stdout, text); }
-
-int report(const QString& command, const QString& message, ExitCode code) {
-  // One line, whatever a library put into its text; spaces inside stay, captions have runs.
-  QString line = message.trimmed();
-  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  const QString who = command.isEmpty() ? QStringLiteral("pct") : QStringLiteral("pct ") + command;
-  print(stderr, QStringLiteral("%1: %2\n").arg(who, line));
-  return code;
-}
-
-int usageError(const QString& command, const QString& message) {
-  return report(command, message + QStringLiteral(" (see pct %1 --help)").arg(command),
-                kUsageError);
-}
-
-void warn(const QString& command, const QString& message) {
-  print(stderr, QStringLiteral("pct %1: warning: %2\n").arg(command, message));
-}
-
+// The error is the text for usageError().
 Result<Parsed> parseArguments(QCommandLineParser& parser, const QString& command,
                               const QStringList& arguments,
                               const QList<QCommandLineOption>& options, int required,
@@ -169,6 +108,44 @@ Result<Parsed> parseArguments(QCommandLineParser& parser, const QString& command
   return Parsed::kRun;
 }
 
+}  // namespace
+
+CommandLine::CommandLine(QString command, const QString& description)
+    : command_(std::move(command)) {
+  parser_.setApplicationDescription(description);
+}
+
+void CommandLine::addPositional(const QString& name, const QString& description, Arity arity) {
+  switch (arity) {
+    case Arity::kOne:
+      parser_.addPositionalArgument(name, description);
+      ++required_;
+      break;
+    case Arity::kOptional:
+      parser_.addPositionalArgument(name, description, u'[' + name + u']');
+      ++optional_;
+      break;
+    case Arity::kOneOrMore:
+      parser_.addPositionalArgument(name, description, name + QStringLiteral("..."));
+      ++required_;
+      optional_ = kAnyNumber;
+      break;
+  }
+}
+
+std::optional<int> CommandLine::parse(const QStringList& arguments,
+                                      const QList<QCommandLineOption>& options) {
+  const Result<Parsed> parsed =
+      parseArguments(parser_, command_, arguments, options, required_, optional_);
+  if (!parsed) return usageError(parsed.error());
+  if (*parsed == Parsed::kHelpShown) return kSuccess;
+  return std::nullopt;
+}
+
+int CommandLine::usageError(const QString& message) const {
+  return cli::usageError(command_, message);
+}
+
 Result<std::optional<int>> intOptionValue(const QCommandLineParser& parser,
                                           const QCommandLineOption& option, int min, int max) {
   if (!parser.isSet(option)) return std::optional<int>();
@@ -182,15 +159,9 @@ Result<std::optional<int>> intOptionValue(const QCommandLineParser& parser,
       .arg(max);
 }
 
-QCommandLineOption outputOption() {
-  return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                            QStringLiteral("Write the result here instead of replacing FILE.pct."),
-                            QStringLiteral("OUT.pct"));
-}
-
-QString outputPath(const QCommandLineParser& parser, const QString& input) {
-  const QString output = QStringLiteral("output");
-  return parser.isSet(output) ? parser.value(output) : input;
+QString notAChoiceText(const QCommandLineOption& option, const QString& value,
+                       const QString& choices) {
+  return QStringLiteral("%1 \"%2\" is not %3").arg(spelling(option), value, choices);
 }
 
 QString slotListText() {
@@ -231,40 +202,6 @@ Result<std::optional<int>> displayModeValue(const QCommandLineParser& parser,
   return QStringLiteral("--%1 \"%2\" is not 0, 1, %3 or %4")
       .arg(QLatin1String(mode.flag), value, QLatin1String(mode.shortNames[0]),
            QLatin1String(mode.shortNames[1]));
-}
-
-QString aboutFile(const QString& path, const QString& message) {
-  if (path.isEmpty()) return QStringLiteral("\"\" (an empty file name): ") + message;
-  // Qt's "Existing file NAME is not writable" would name the file a second time.
-  const QString existing = QStringLiteral("Existing file ");
-  QString text = message;
-  text.replace(existing + path + u' ', existing);
-  return path + QStringLiteral(": ") + text;
-}
-
-Result<model::ImageSet> readImageSet(const QString& command, const QString& path) {
-  pctfile::ReadResult read = pctfile::readImageSetFile(nativeName(path));
-  if (!read) return aboutFile(path, fileErrorText(read.error(), kImageSetNoun));
-  warnAboutOddBytes(command, path);
-  return std::move(read).value();
-}
-
-int rewriteImageSet(const QString& command, const QString& setPath, const QString& outPath,
-                    const std::function<void(model::ImageSet&)>& change) {
-  Result<model::ImageSet> set = readImageSet(command, setPath);
-  if (!set) return report(command, set.error(), kBadInput);
-  change(*set);
-  if (const Status written = writeImageSet(outPath, *set); !written) {
-    return report(command, written.error(), kBadInput);
-  }
-  return kSuccess;
-}
-
-Status writeImageSet(const QString& path, const model::ImageSet& set) {
-  const pctfile::WriteResult written =
-      pctfile::writeImageSetFile(nativeName(path), [&] { return set; });
-  if (!written) return aboutFile(path, fileErrorText(written.error(), kImageSetNoun));
-  return model::Done{};
 }
 
 Status refuseOutputOverInput(const QString& output, const QStringList& inputs) {
