@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 #include "model/led_rect.hpp"
 
@@ -88,27 +87,33 @@ LedSet ellipseOutline(LedPosition a, LedPosition b) {
   const double semiY = (box.height - 1) / 2.0;
   // One quarter is walked, from the top LED of the innermost right-half column down to
   // the middle of the right side, one step right, down or both at a time; the other
-  // three quarters are its mirror images. Starting and ending on the box's sides makes
-  // the outline touch them; single steps keep it 8-connected; the quarters meet on the
-  // middle lines, which closes it.
+  // three quarters are its mirror images. Starting on the top side and ending on the right
+  // one makes the outline touch all four; single steps keep it 8-connected; the quarters
+  // meet on the middle lines, which closes it. A choice (and a distance) is needed only
+  // where both steps are possible, so there both semi-axes are at least one half.
   const int firstColumn = box.width / 2;
   const int lastColumn = box.width - 1;
   const int lastRow = (box.height - 1) / 2;
 
-  std::vector<LedPosition> quarter;
-  quarter.reserve(static_cast<std::size_t>(box.width + box.height));
+  LedSet set;
+  const auto addWithImages = [&](int column, int row) {
+    addLed(set, box.column + column, box.row + row);
+    addLed(set, box.column + lastColumn - column, box.row + row);
+    addLed(set, box.column + column, box.bottom() - row);
+    addLed(set, box.column + lastColumn - column, box.bottom() - row);
+  };
+  const auto distance = [&](int column, int row) {
+    return ellipseDistance(column - semiX, semiY - row, semiX, semiY);
+  };
   int c = firstColumn;
   int r = 0;
-  quarter.push_back({c, r});
+  addWithImages(c, r);
   while (c < lastColumn || r < lastRow) {
     if (c == lastColumn) {
       ++r;
     } else if (r == lastRow) {
       ++c;
     } else {
-      const auto distance = [&](int column, int row) {
-        return ellipseDistance(column - semiX, semiY - row, semiX, semiY);
-      };
       const double right = distance(c + 1, r);
       const double down = distance(c, r + 1);
       const double both = distance(c + 1, r + 1);
@@ -121,19 +126,7 @@ LedSet ellipseOutline(LedPosition a, LedPosition b) {
         ++r;
       }
     }
-    quarter.push_back({c, r});
-  }
-
-  LedSet set;
-  for (const LedPosition p : quarter) {
-    const int left = box.column + lastColumn - p.column;
-    const int right = box.column + p.column;
-    const int top = box.row + p.row;
-    const int bottom = box.row + box.height - 1 - p.row;
-    addLed(set, left, top);
-    addLed(set, right, top);
-    addLed(set, left, bottom);
-    addLed(set, right, bottom);
+    addWithImages(c, r);
   }
   return set;
 }
