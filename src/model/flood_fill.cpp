@@ -1,46 +1,58 @@
 #include "model/flood_fill.hpp"
 
+#include <array>
+#include <cstdint>
+
 namespace model {
 namespace {
 
-// LED n + 1 is the LED above n in the same column, except from a column's top LED
-// (n % 8 == 7), where it is the bottom of the next column; these masks remove the LEDs
-// whose step up or down would wrap into a neighbouring column.
-struct ColumnEdges {
-  LedSet notTop;     // LEDs that have an LED above them
-  LedSet notBottom;  // LEDs that have an LED below them
-};
+// A column's eight LEDs as the bits of a byte, bit i being LED 8 * column + i (row
+// 7 - i): the LED numbering already groups the matrix so.
+using Columns = std::array<std::uint8_t, kColumns>;
 
-const ColumnEdges& columnEdges() {
-  static const ColumnEdges edges = [] {
-    ColumnEdges e;
-    for (LedNumber n = 0; n < kLedCount; ++n) {
-      if (rowOf(n) > 0) e.notTop.set(static_cast<std::size_t>(n));
-      if (rowOf(n) < kRows - 1) e.notBottom.set(static_cast<std::size_t>(n));
-    }
-    return e;
-  }();
-  return edges;
+// The region's LEDs in one column, grown up and down through `open` LEDs.
+std::uint8_t spread(std::uint8_t seed, std::uint8_t open) {
+  for (;;) {
+    const auto grown = static_cast<std::uint8_t>((seed | seed << 1 | seed >> 1) & open);
+    if (grown == seed) return seed;
+    seed = grown;
+  }
 }
 
 }  // namespace
 
 LedSet floodRegion(const LedGrid& grid, LedPosition start) {
-  const LedNumber seed = ledNumber(start.column, start.row);
-  const LedSet lit = litLeds(grid);
-  const LedSet same = grid[seed] ? lit : ~lit;
-  const ColumnEdges& edges = columnEdges();
-  // Grow the region by its four neighbours at once until it stops growing: at most one
-  // round per LED of the longest path inside the region, each a few word operations.
-  LedSet region;
-  region.set(static_cast<std::size_t>(seed));
-  for (;;) {
-    const LedSet grown = (region | (region << kRows) | (region >> kRows) |
-                          ((region & edges.notTop) << 1) | ((region & edges.notBottom) >> 1)) &
-                         same;
-    if (grown == region) return region;
-    region = grown;
+  const bool state = grid[ledNumber(start.column, start.row)];
+  Columns open{};
+  for (LedNumber n = 0; n < kLedCount; ++n)
+    if (grid[n] == state) open[columnOf(n)] |= static_cast<std::uint8_t>(1u << (n % kRows));
+
+  // Sweeps left to right and back, each column taking what its neighbours reach into it,
+  // until a sweep adds nothing. A region that winds back and forth across columns needs
+  // one sweep per turn; an open one is done in two.
+  Columns region{};
+  region[start.column] =
+      spread(static_cast<std::uint8_t>(1u << (kRows - 1 - start.row)), open[start.column]);
+  for (bool grew = true; grew;) {
+    grew = false;
+    const auto visit = [&](int c) {
+      std::uint8_t seed = region[c];
+      if (c > 0) seed |= region[c - 1];
+      if (c < kColumns - 1) seed |= region[c + 1];
+      const std::uint8_t grown = spread(seed & open[c], open[c]);
+      if (grown != region[c]) {
+        region[c] = grown;
+        grew = true;
+      }
+    };
+    for (int c = 0; c < kColumns; ++c) visit(c);
+    for (int c = kColumns - 1; c >= 0; --c) visit(c);
   }
+
+  LedSet set;
+  for (LedNumber n = 0; n < kLedCount; ++n)
+    if (region[columnOf(n)] >> (n % kRows) & 1u) set.set(static_cast<std::size_t>(n));
+  return set;
 }
 
 LedGrid floodFilled(const LedGrid& grid, LedPosition start) {
