@@ -1,6 +1,7 @@
-// The picture history at its limit: how much memory 1000 steps take, and the time of an
-// undo and of a redo that cross to another slot, made through the editing session as the
-// window makes them (the change signal's comparison included).
+// The picture history at its limit: how much memory 1000 steps take, the time of a press
+// and of a drag stroke with the pencil, and of an undo and a redo that cross to another
+// slot, made through the editing session as the window makes them (the change signal's
+// comparison included).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -55,6 +56,31 @@ void AllSlotsStepMemory(benchmark::State& state) {
   state.counters["step_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(AllSlotsStepMemory)->Iterations(3);
+
+// One press, a step of its own; at the limit each push also drops the oldest step.
+void PressLed(benchmark::State& state) {
+  FullHistory full;
+  model::LedNumber n = 0;
+  for (auto _ : state) {
+    full.session.pressLed(n);
+    n = (n + 37) % model::kLedCount;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PressLed);
+
+// A press and a drag over the seven LEDs after it: one step, which each LED joins. The
+// press turns the pressed LED the other way every time, so every LED entered changes.
+void PressAndDragStroke(benchmark::State& state) {
+  FullHistory full;
+  constexpr model::LedNumber kLength = 8;
+  for (auto _ : state) {
+    full.session.pressLed(0);
+    for (model::LedNumber n = 1; n < kLength; ++n) full.session.dragOverLed(n);
+  }
+  state.SetItemsProcessed(kLength * state.iterations());
+}
+BENCHMARK(PressAndDragStroke);
 
 void UndoThenRedo(benchmark::State& state) {
   FullHistory full;

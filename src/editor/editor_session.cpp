@@ -157,21 +157,18 @@ model::LedGrid EditorSession::picture(model::SlotIndex slot) const {
 }
 
 template <typename Edit>
-void EditorSession::editSelection(const QString& name, Edit edit) {
+void EditorSession::editSelection(Step step, Edit edit) {
   const auto before = store_.pictures();
   auto after = before;
-  std::vector<SlotPictureChange> changes;
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    if (!selection_[slot]) continue;
-    after[slot] = edit(before[slot]);
-    if (after[slot] != before[slot])
-      changes.push_back({slot, pack(before[slot]), pack(after[slot])});
+    if (selection_[slot]) after[slot] = edit(before[slot]);
   }
+  std::vector<SlotPictureChange> changes = changedSlots(before, after);
   if (changes.empty()) return;
   store_.setPictures(after);
   const model::SlotIndex slot = currentSlot();
-  history_.push(new SelectionCommand(selectionActionName(name, selectedCount()), store_,
-                                     std::move(changes), slot, slot));
+  history_.push(new PicturesCommand(selectionActionName(stepName(step), selectedCount()), store_,
+                                    std::move(changes), slot, slot));
 }
 
 void EditorSession::keepCurrentSelected() {
@@ -197,11 +194,11 @@ void EditorSession::markSaved() {
 }
 
 // Pushes a step when the action changed the picture of the slot it began in.
-template <typename Command, typename... Extra>
-void EditorSession::recordSlotChange(model::SlotIndex slot, const model::LedGrid& before,
-                                     Extra... extra) {
+void EditorSession::recordSlotChange(Step step, model::SlotIndex slot,
+                                     const model::LedGrid& before) {
   if (store_.currentSlot() != slot || store_.grid() == before) return;
-  history_.push(new Command(extra..., store_, SlotPictureChange{slot, pack(before), pack(grid())}));
+  history_.push(new PicturesCommand(stepName(step), store_,
+                                    SlotPictureChange{slot, pack(before), pack(grid())}));
 }
 
 void EditorSession::start() {
@@ -282,13 +279,8 @@ Outcome EditorSession::copySlots(const std::vector<model::SlotIndex>& sources,
   // Read before any write: the run may overlap its sources.
   const auto before = store_.pictures();
   auto after = before;
-  std::vector<SlotPictureChange> changes;
-  for (int i = 0; i < count; ++i) {
-    const model::SlotIndex slot = target + i;
-    after[slot] = before[sources[i]];
-    if (after[slot] != before[slot])
-      changes.push_back({slot, pack(before[slot]), pack(after[slot])});
-  }
+  for (int i = 0; i < count; ++i) after[target + i] = before[sources[i]];
+  std::vector<SlotPictureChange> changes = changedSlots(before, after);
   const model::SlotIndex shownBefore = currentSlot();
   store_.setPictures(after);
   store_.selectSlot(target);
@@ -296,8 +288,8 @@ Outcome EditorSession::copySlots(const std::vector<model::SlotIndex>& sources,
   for (int i = 0; i < count; ++i) selection_.set(target + i);
   anchor_ = target;
   if (!changes.empty()) {
-    history_.push(new SelectionCommand(QStringLiteral("Копирование"), store_, std::move(changes),
-                                       shownBefore, target));
+    history_.push(new PicturesCommand(stepName(Step::kCopySlots), store_, std::move(changes),
+                                      shownBefore, target));
   }
   return {true, QString()};
 }
@@ -315,32 +307,31 @@ void EditorSession::pasteSlot() {
     const auto before = store_.pictures();
     store_.pasteSlot();  // uses the copy up
     store_.setPictures(before);
-    editSelection(QStringLiteral("Вставить"), [&](const model::LedGrid&) { return copied; });
+    editSelection(Step::kPaste, [&](const model::LedGrid&) { return copied; });
     return;
   }
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   store_.pasteSlot();
-  recordSlotChange<PasteCommand>(slot, before);
+  recordSlotChange(Step::kPaste, slot, before);
 }
 
 void EditorSession::clearSlot() {
   ChangeScope scope(*this);
   if (selectedCount() > 1) {
-    editSelection(QStringLiteral("Очистить"),
-                  [](const model::LedGrid&) { return model::LedGrid{}; });
+    editSelection(Step::kClear, [](const model::LedGrid&) { return model::LedGrid{}; });
     return;
   }
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   store_.clearSlot();
-  recordSlotChange<ClearCommand>(slot, before);
+  recordSlotChange(Step::kClear, slot, before);
 }
 
 void EditorSession::apply(PictureOperation operation) {
   ChangeScope scope(*this);
   if (selectedCount() > 1) {
-    editSelection(operationName(operation), [operation](const model::LedGrid& picture) {
+    editSelection(operationStep(operation), [operation](const model::LedGrid& picture) {
       return applied(operation, picture);
     });
     return;
@@ -348,7 +339,7 @@ void EditorSession::apply(PictureOperation operation) {
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   store_.setGrid(applied(operation, before));
-  recordSlotChange<TransformCommand>(slot, before, operation);
+  recordSlotChange(operationStep(operation), slot, before);
 }
 
 void EditorSession::putText(const model::LedGrid& picture) {
@@ -356,7 +347,7 @@ void EditorSession::putText(const model::LedGrid& picture) {
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   store_.setGrid(picture);
-  recordSlotChange<TextCommand>(slot, before);
+  recordSlotChange(Step::kText, slot, before);
 }
 
 void EditorSession::importPicture(model::SlotIndex slot, const model::LedGrid& picture) {
@@ -365,32 +356,19 @@ void EditorSession::importPicture(model::SlotIndex slot, const model::LedGrid& p
   store_.selectSlot(slot);
   const model::LedGrid before = grid();
   store_.setGrid(picture);
-  recordSlotChange<PictureImportCommand>(slot, before);
+  recordSlotChange(Step::kPictureImport, slot, before);
 }
 
 void EditorSession::fillDefaultSet() {
   ChangeScope scope(*this);
-  replacePictures(model::defaultSlotPictures(), false);
+  replacePictures(Step::kDefaultSet, model::defaultSlotPictures());
 }
 
-void EditorSession::replacePictures(const std::array<model::LedGrid, model::kSlotCount>& after,
-                                    bool fromSheet) {
-  const auto before = store_.pictures();
-  std::vector<SlotPictureChange> changes;
-  changes.reserve(model::kSlotCount);
-  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    if (before[slot] != after[slot]) {
-      changes.push_back({slot, pack(before[slot]), pack(after[slot])});
-    }
-  }
+void EditorSession::replacePictures(Step step, const SlotPictures& after) {
+  std::vector<SlotPictureChange> changes = changedSlots(store_.pictures(), after);
   if (changes.empty()) return;
-  changes.shrink_to_fit();
   store_.setPictures(after);
-  if (fromSheet) {
-    history_.push(new SheetImportCommand(store_, std::move(changes)));
-  } else {
-    history_.push(new DefaultSetCommand(store_, std::move(changes)));
-  }
+  history_.push(new PicturesCommand(stepName(step), store_, std::move(changes)));
 }
 
 void EditorSession::setDisplayModes(model::DisplayModes modes) {
@@ -442,7 +420,7 @@ ImportOutcome EditorSession::importBitmap(const QString& path) {
   const model::LedGrid before = grid();
   auto imported = editor::importBitmap(path, store_);
   if (!imported) return {{false, bitmapErrorText(imported.error(), path)}, std::nullopt};
-  recordSlotChange<ImportCommand>(slot, before);
+  recordSlotChange(Step::kImport, slot, before);
   return {{true, kImportedText}, std::move(imported).value()};
 }
 
@@ -473,7 +451,7 @@ Outcome EditorSession::importSheet(const QString& path) {
       exchange::readSheet(QFile::encodeName(path), *kind, {}, tally);
   if (!grids) return {false, imageErrorText(grids.error())};
   ChangeScope scope(*this);
-  replacePictures(*grids, true);
+  replacePictures(Step::kSheetImport, *grids);
   return {true, kSheetImportedText};
 }
 

@@ -11,6 +11,8 @@
 
 #include "editor/file_role.hpp"
 #include "editor/picture_operations.hpp"
+#include "editor/slot_picture_change.hpp"
+#include "editor/step_names.hpp"
 #include "import/bitmap.hpp"
 #include "model/display_options.hpp"
 #include "model/image_store.hpp"
@@ -155,16 +157,16 @@ class EditorSession : public QObject {
   using Revisions = std::array<std::uint32_t, model::kSlotCount>;
   Revisions revisions() const;
   bool comparesUnsaved() const;
-  template <typename Command, typename... Extra>
-  void recordSlotChange(model::SlotIndex slot, const model::LedGrid& before, Extra... extra);
+  void recordSlotChange(Step step, model::SlotIndex slot, const model::LedGrid& before);
   void markSaved();
-  // Every selected slot's picture through `edit`, as one step named `name`.
+  // Every selected slot's picture through `edit`, as one step named after `step` and the count.
   template <typename Edit>
-  void editSelection(const QString& name, Edit edit);
+  void editSelection(Step step, Edit edit);
   // After the current slot moved on its own (undo, opening): it stays selected.
   void keepCurrentSelected();
   void selectCurrentAlone();
-  void replacePictures(const std::array<model::LedGrid, model::kSlotCount>& after, bool fromSheet);
+  // Every slot's picture from `after`, as one step; the current slot stays.
+  void replacePictures(Step step, const SlotPictures& after);
 
   model::ImageStore store_;
   model::DisplayModes displayModes_;

@@ -25,24 +25,24 @@ model::LedGrid applied(PictureOperation operation, const model::LedGrid& grid) {
   return grid;
 }
 
-QString operationName(PictureOperation operation) {
+Step operationStep(PictureOperation operation) {
   switch (operation) {
     case PictureOperation::kShiftLeft:
-      return QStringLiteral("Сдвинуть влево");
+      return Step::kShiftLeft;
     case PictureOperation::kShiftRight:
-      return QStringLiteral("Сдвинуть вправо");
+      return Step::kShiftRight;
     case PictureOperation::kShiftUp:
-      return QStringLiteral("Сдвинуть вверх");
+      return Step::kShiftUp;
     case PictureOperation::kShiftDown:
-      return QStringLiteral("Сдвинуть вниз");
+      return Step::kShiftDown;
     case PictureOperation::kFlipHorizontally:
-      return QStringLiteral("Отразить по горизонтали");
+      return Step::kFlipHorizontally;
     case PictureOperation::kFlipVertically:
-      return QStringLiteral("Отразить по вертикали");
+      return Step::kFlipVertically;
     case PictureOperation::kInvert:
-      return QStringLiteral("Инвертировать");
+      return Step::kInvert;
   }
-  return {};
+  return Step::kInvert;
 }
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "editor/step_names.hpp"
 #include "model/image_set.hpp"
 
 // The whole-picture edits of the menu "Правка", by name; the pictures themselves are
@@ -28,7 +29,11 @@ inline constexpr std::array<PictureOperation, 7> kPictureOperations = {
 };
 
 model::LedGrid applied(PictureOperation operation, const model::LedGrid& grid);
-// The menu item's text, which is also the name of its undo step.
-QString operationName(PictureOperation operation);
+// The operation's step in the history.
+Step operationStep(PictureOperation operation);
+// The menu item's text: its step's name.
+inline QString operationName(PictureOperation operation) {
+  return stepName(operationStep(operation));
+}
 
 }  // namespace editor
