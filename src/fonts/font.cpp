@@ -1,0 +1,255 @@
+#include "fonts/font.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "fileio/regular_file.hpp"
+#include "fonts/freetype_handles.hpp"
+#include "model/pixel_font.hpp"
+
+#include FT_BITMAP_H
+
+namespace fonts {
+namespace {
+
+// A font file larger than this is refused before it is read: the largest fonts with a
+// Cyrillic alphabet are a few MiB, and FreeType holds the whole file while the font is used.
+constexpr std::uint64_t kMaxFileSize = 64ull << 20;
+// More glyphs than any font for a text of a few characters needs.
+constexpr FT_Long kMaxGlyphs = 20000;
+// Columns of a glyph looked at: far more than the matrix's width, so that nothing shown is
+// lost, while a malformed glyph's size cannot make the work grow.
+constexpr int kMaxGlyphColumns = 256;
+// Ascent and descent beyond this many rows are taken as this many; they only move the line
+// off the matrix, and keep the row arithmetic far from overflow.
+constexpr int kMaxMetricRows = 256;
+
+constexpr FontError failure(FontErrorKind kind, std::int64_t detail = 0) {
+  return {kind, 0, detail};
+}
+
+// ceil(x / 2) for either sign.
+constexpr int ceilHalf(int x) { return x >= 0 ? (x + 1) / 2 : -(-x / 2); }
+
+// The line's top row on the matrix: centred, a spare row above it.
+constexpr int lineTop(int lineHeight) { return ceilHalf(model::kRows - lineHeight); }
+
+int wholePixels(FT_Pos value) {
+  const FT_Pos rounded = (value + 32) >> 6;  // rounded down, negative values too
+  return static_cast<int>(std::clamp<FT_Pos>(rounded, -kMaxMetricRows, kMaxMetricRows));
+}
+
+LineGlyph fromPixelFont(const model::Glyph& glyph, int topRow) {
+  LineGlyph line;
+  line.width = glyph.width;
+  line.columns.resize(static_cast<std::size_t>(glyph.width));
+  for (int c = 0; c < glyph.width; ++c) {
+    for (int r = 0; r < model::kGlyphHeight; ++r) {
+      const int bit = glyphRowBit(topRow + r);
+      if (glyph.lit(c, r) && bit >= 0) line.columns[c] |= static_cast<GlyphColumn>(1u << bit);
+    }
+  }
+  return line;
+}
+
+FontErrorKind kindOf(FT_Error error) {
+  switch (error) {
+    case FT_Err_Unknown_File_Format:
+      return FontErrorKind::kNotAFont;
+    case FT_Err_Out_Of_Memory:
+      return FontErrorKind::kFreeTypeFailed;
+    default:
+      return FontErrorKind::kDamaged;
+  }
+}
+
+FontError fromFileError(const fileio::Error& error) {
+  switch (error.kind) {
+    case fileio::ErrorKind::kCannotOpen:
+      return {FontErrorKind::kCannotOpen, error.systemError, 0};
+    case fileio::ErrorKind::kNotARegularFile:
+      return {FontErrorKind::kNotARegularFile, error.systemError, 0};
+    case fileio::ErrorKind::kCannotRead:
+      break;
+  }
+  return {FontErrorKind::kCannotRead, error.systemError, 0};
+}
+
+// The strike a bitmap font is drawn at: `wanted` rows where it has them, otherwise the
+// tallest that fits the matrix; -1 when none does.
+int chooseStrike(FT_Face face, int wanted) {
+  int best = -1;
+  for (int i = 0; i < face->num_fixed_sizes; ++i) {
+    const int height = face->available_sizes[i].height;
+    if (height > kMaxBitmapHeight) continue;
+    if (height == wanted) return i;
+    if (best < 0 || height > face->available_sizes[best].height) best = i;
+  }
+  return best;
+}
+
+int smallestStrike(FT_Face face) {
+  int smallest = face->available_sizes[0].height;
+  for (int i = 1; i < face->num_fixed_sizes; ++i)
+    smallest = std::min<int>(smallest, face->available_sizes[i].height);
+  return smallest;
+}
+
+// Whether pixel (x, y) of a rendered bitmap is lit. Monochrome, or 8 bits a pixel lit from
+// half its levels up.
+bool litPixel(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
+  const int pitch = bitmap.pitch;
+  const unsigned row = pitch >= 0 ? y : bitmap.rows - 1 - y;
+  const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) *
+                                                  static_cast<std::ptrdiff_t>(std::abs(pitch));
+  if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (line[x / 8] >> (7 - x % 8) & 1) != 0;
+  return 2u * line[x] >= std::max(1u, static_cast<unsigned>(bitmap.num_grays));
+}
+
+}  // namespace
+
+struct Font::FreeTypeState {
+  // Destroyed in reverse: the face before the bytes it reads and the library it belongs to.
+  FreeTypeLibrary library;
+  std::vector<std::uint8_t> bytes;
+  FreeTypeFace face;
+  int strike = -1;  // a bitmap font's size drawn, as an index into available_sizes
+};
+
+Font::Font(BuiltInFont which) {
+  (void)which;
+  lineHeight_ = model::kGlyphHeight;
+  const int top = lineTop(lineHeight_);
+  baselineRow_ = top + lineHeight_;
+  for (char32_t c : model::fontCodePoints())
+    glyphs_.emplace(c, std::make_unique<LineGlyph>(fromPixelFont(*model::findGlyph(c), top)));
+}
+
+Font::Font(std::unique_ptr<FreeTypeState> state, int lineHeight, int baselineRow)
+    : freeType_(std::move(state)), lineHeight_(lineHeight), baselineRow_(baselineRow) {}
+
+Font::Font(Font&&) noexcept = default;
+Font& Font::operator=(Font&&) noexcept = default;
+Font::~Font() = default;
+
+Font Font::builtIn(BuiltInFont which) { return Font(which); }
+
+model::Result<Font, FontError> Font::open(const std::string& path, int height, int faceIndex) {
+  model::Result<fileio::RegularFile, fileio::Error> file = fileio::RegularFile::open(path);
+  if (!file) return fromFileError(file.error());
+  if (file->size() > kMaxFileSize)
+    return failure(FontErrorKind::kTooLarge, static_cast<std::int64_t>(file->size()));
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->size()));
+  const model::Result<std::size_t, fileio::Error> read = file->readAt(0, bytes);
+  if (!read) return fromFileError(read.error());
+  bytes.resize(*read);  // a file that shrank since it was opened reads as cut short
+  return fromBytes(std::move(bytes), height, faceIndex);
+}
+
+model::Result<Font, FontError> Font::fromBytes(std::vector<std::uint8_t> bytes, int height,
+                                               int faceIndex) {
+  if (bytes.size() > kMaxFileSize)
+    return failure(FontErrorKind::kTooLarge, static_cast<std::int64_t>(bytes.size()));
+  auto state = std::make_unique<FreeTypeState>();
+  state->library = newFreeTypeLibrary();
+  if (!state->library) return failure(FontErrorKind::kFreeTypeFailed);
+  state->bytes = std::move(bytes);
+  FT_Face face = nullptr;
+  const FT_Error opened =
+      FT_New_Memory_Face(state->library.get(), state->bytes.data(),
+                         static_cast<FT_Long>(state->bytes.size()), faceIndex, &face);
+  if (opened != 0) return failure(kindOf(opened));
+  state->face.reset(face);
+
+  if (face->num_glyphs > kMaxGlyphs)
+    return failure(FontErrorKind::kTooManyGlyphs, face->num_glyphs);
+  if (face->num_glyphs <= 0 || FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0)
+    return failure(FontErrorKind::kNoGlyphs);
+
+  if (FT_IS_SCALABLE(face)) {
+    const int size = std::clamp(height, kMinScalableHeight, kMaxScalableHeight);
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0)
+      return failure(FontErrorKind::kDamaged);
+  } else {
+    if (face->num_fixed_sizes <= 0 || face->available_sizes == nullptr)
+      return failure(FontErrorKind::kDamaged);
+    const int strike = chooseStrike(face, height);
+    if (strike < 0) return failure(FontErrorKind::kTooTall, smallestStrike(face));
+    if (FT_Select_Size(face, strike) != 0) return failure(FontErrorKind::kDamaged);
+    state->strike = strike;
+  }
+  const int ascent = wholePixels(face->size->metrics.ascender);
+  const int descent = -wholePixels(face->size->metrics.descender);
+  const int lineHeight = ascent + descent;
+  if (!FT_IS_SCALABLE(face) && lineHeight > kMaxBitmapHeight)
+    return failure(FontErrorKind::kTooTall, lineHeight);
+  return Font(std::move(state), lineHeight, lineTop(lineHeight) + ascent);
+}
+
+bool Font::scalable() const { return freeType_ && FT_IS_SCALABLE(freeType_->face.get()); }
+
+std::string Font::familyName() const {
+  const char* name = freeType_ ? freeType_->face->family_name : nullptr;
+  return name != nullptr ? name : "";
+}
+
+std::string Font::styleName() const {
+  const char* name = freeType_ ? freeType_->face->style_name : nullptr;
+  return name != nullptr ? name : "";
+}
+
+int Font::nominalWidth() const {
+  if (!freeType_ || freeType_->strike < 0) return 0;
+  return std::max<int>(0, freeType_->face->available_sizes[freeType_->strike].width);
+}
+
+const LineGlyph* Font::glyph(char32_t codePoint) const {
+  const auto found = glyphs_.find(codePoint);
+  if (found != glyphs_.end()) return found->second.get();
+  if (!freeType_) return nullptr;
+
+  const FT_Face face = freeType_->face.get();
+  std::unique_ptr<LineGlyph> line;
+  const FT_UInt index = FT_Get_Char_Index(face, codePoint);
+  // A glyph FreeType cannot load or render counts as missing, so it falls back.
+  if (index != 0 &&
+      FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0 &&
+      face->glyph->format == FT_GLYPH_FORMAT_BITMAP) {
+    const FT_GlyphSlot slot = face->glyph;
+    FT_Bitmap converted;
+    FT_Bitmap_Init(&converted);
+    const FT_Bitmap* bitmap = &slot->bitmap;
+    const bool plain =
+        bitmap->pixel_mode == FT_PIXEL_MODE_MONO || bitmap->pixel_mode == FT_PIXEL_MODE_GRAY;
+    if (plain || FT_Bitmap_Convert(freeType_->library.get(), bitmap, &converted, 1) == 0) {
+      if (!plain) bitmap = &converted;
+      line = std::make_unique<LineGlyph>();
+      // Only the rows an offset can show and the first kMaxGlyphColumns columns are looked
+      // at, however large a malformed glyph claims to be.
+      const long long firstRow = static_cast<long long>(baselineRow_) - slot->bitmap_top;
+      const unsigned columns = std::min<unsigned>(bitmap->width, kMaxGlyphColumns);
+      std::vector<GlyphColumn> ink(columns);
+      for (unsigned y = 0; y < bitmap->rows; ++y) {
+        const long long row = firstRow + y;
+        if (row >= model::kRows + kMaxVerticalOffset) break;
+        const int bit = glyphRowBit(row);
+        if (bit < 0) continue;
+        for (unsigned x = 0; x < columns; ++x)
+          if (litPixel(*bitmap, x, y)) ink[x] |= static_cast<GlyphColumn>(1u << bit);
+      }
+      const auto lit = [](GlyphColumn c) { return c != 0; };
+      const auto first = std::find_if(ink.begin(), ink.end(), lit);
+      if (first == ink.end()) {
+        line->width = std::clamp<FT_Pos>((slot->advance.x + 32) >> 6, 0, kMaxGlyphColumns);
+      } else {
+        const auto last = std::find_if(ink.rbegin(), ink.rend(), lit).base();
+        line->columns.assign(first, last);
+        line->width = static_cast<int>(line->columns.size());
+      }
+    }
+    FT_Bitmap_Done(freeType_->library.get(), &converted);
+  }
+  return glyphs_.emplace(codePoint, std::move(line)).first->second.get();
+}
+
+}  // namespace fonts
