@@ -5,6 +5,7 @@
 
 #include "fileio/regular_file.hpp"
 #include "fonts/freetype_handles.hpp"
+#include "model/narrow_font.hpp"
 #include "model/pixel_font.hpp"
 
 #include FT_BITMAP_H
@@ -116,13 +117,17 @@ struct Font::FreeTypeState {
   int strike = -1;  // a bitmap font's size drawn, as an index into available_sizes
 };
 
+// Both built-in fonts are 7 rows with nothing below the baseline: placed as
+// model::kTextTopRow places the editor's font.
 Font::Font(BuiltInFont which) {
-  (void)which;
   lineHeight_ = model::kGlyphHeight;
   const int top = lineTop(lineHeight_);
   baselineRow_ = top + lineHeight_;
-  for (char32_t c : model::fontCodePoints())
-    glyphs_.emplace(c, std::make_unique<LineGlyph>(fromPixelFont(*model::findGlyph(c), top)));
+  const bool narrow = which == BuiltInFont::kNarrow;
+  for (char32_t c : narrow ? model::narrowFontCodePoints() : model::fontCodePoints()) {
+    const model::Glyph* glyph = narrow ? model::findNarrowGlyph(c) : model::findGlyph(c);
+    glyphs_.emplace(c, std::make_unique<LineGlyph>(fromPixelFont(*glyph, top)));
+  }
 }
 
 Font::Font(std::unique_ptr<FreeTypeState> state, int lineHeight, int baselineRow)

@@ -17,6 +17,7 @@ namespace fonts {
 
 enum class BuiltInFont {
   kStandard,  // "Встроенный": model/pixel_font
+  kNarrow,    // "Встроенный узкий": model/narrow_font
 };
 
 // A scalable font's size in LEDs per em, as pixel fonts are drawn.

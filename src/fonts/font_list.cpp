@@ -132,7 +132,8 @@ std::vector<Candidate> bitmapCandidates(FcConfig* config) {
 }  // namespace
 
 std::vector<FontEntry> builtInFonts() {
-  return {{"Встроенный", model::kGlyphHeight, {}, 0, BuiltInFont::kStandard}};
+  return {{"Встроенный", model::kGlyphHeight, {}, 0, BuiltInFont::kStandard},
+          {"Встроенный узкий", model::kGlyphHeight, {}, 0, BuiltInFont::kNarrow}};
 }
 
 std::vector<FontEntry> installedBitmapFonts() {
