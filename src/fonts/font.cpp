@@ -114,7 +114,8 @@ struct Font::FreeTypeState {
   FreeTypeLibrary library;
   std::vector<std::uint8_t> bytes;
   FreeTypeFace face;
-  int strike = -1;  // a bitmap font's size drawn, as an index into available_sizes
+  int strike = -1;      // a bitmap font's size drawn, as an index into available_sizes
+  bool unicode = true;  // the character map is Unicode, not the font's own codes
 };
 
 // Both built-in fonts are 7 rows with nothing below the baseline: placed as
@@ -155,6 +156,7 @@ model::Result<Font, FontError> Font::fromBytes(std::vector<std::uint8_t> bytes, 
                                                int faceIndex) {
   if (bytes.size() > kMaxFileSize)
     return failure(FontErrorKind::kTooLarge, static_cast<std::int64_t>(bytes.size()));
+  if (bytes.empty()) return failure(FontErrorKind::kNotAFont);
   auto state = std::make_unique<FreeTypeState>();
   state->library = newFreeTypeLibrary();
   if (!state->library) return failure(FontErrorKind::kFreeTypeFailed);
@@ -168,7 +170,14 @@ model::Result<Font, FontError> Font::fromBytes(std::vector<std::uint8_t> bytes, 
 
   if (face->num_glyphs > kMaxGlyphs)
     return failure(FontErrorKind::kTooManyGlyphs, face->num_glyphs);
-  if (face->num_glyphs <= 0 || FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0)
+  // A bitmap font without a character set of its own (a BDF without CHARSET_REGISTRY, say)
+  // has only its own codes: they are taken as Unicode for ASCII alone, where every 8-bit
+  // set agrees.
+  state->unicode = FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
+  if (!state->unicode && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
+  FT_UInt firstIndex = 0;
+  if (face->num_glyphs <= 0 || face->charmap == nullptr ||
+      (FT_Get_First_Char(face, &firstIndex), firstIndex == 0))
     return failure(FontErrorKind::kNoGlyphs);
 
   if (FT_IS_SCALABLE(face)) {
@@ -215,7 +224,8 @@ const LineGlyph* Font::glyph(char32_t codePoint) const {
 
   const FT_Face face = freeType_->face.get();
   std::unique_ptr<LineGlyph> line;
-  const FT_UInt index = FT_Get_Char_Index(face, codePoint);
+  const FT_UInt index =
+      freeType_->unicode || codePoint < 0x80 ? FT_Get_Char_Index(face, codePoint) : 0;
   // A glyph FreeType cannot load or render counts as missing, so it falls back.
   if (index != 0 &&
       FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0 &&
