@@ -55,7 +55,13 @@ LineGlyph fromPixelFont(const model::Glyph& glyph, int topRow) {
 
 FontErrorKind kindOf(FT_Error error) {
   switch (error) {
+    // Every driver tried reads its header first: data too short for any of them ends in a
+    // stream error, whether it is no font or a font cut short before its tables.
     case FT_Err_Unknown_File_Format:
+    case FT_Err_Invalid_Stream_Operation:
+    case FT_Err_Invalid_Stream_Read:
+    case FT_Err_Invalid_Stream_Seek:
+    case FT_Err_Invalid_Stream_Skip:
       return FontErrorKind::kNotAFont;
     case FT_Err_Out_Of_Memory:
       return FontErrorKind::kFreeTypeFailed;
