@@ -248,7 +248,9 @@ const LineGlyph* Font::glyph(char32_t codePoint) const {
       // Only the rows an offset can show and the first kMaxGlyphColumns columns are looked
       // at, however large a malformed glyph claims to be.
       const long long firstRow = static_cast<long long>(baselineRow_) - slot->bitmap_top;
-      const unsigned columns = std::min<unsigned>(bitmap->width, kMaxGlyphColumns);
+      // A malformed bitmap font can give rows and columns without pixels: no ink.
+      const unsigned columns =
+          bitmap->buffer == nullptr ? 0 : std::min<unsigned>(bitmap->width, kMaxGlyphColumns);
       std::vector<GlyphColumn> ink(columns);
       for (unsigned y = 0; y < bitmap->rows; ++y) {
         const long long row = firstRow + y;
