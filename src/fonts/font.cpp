@@ -1,6 +1,8 @@
 #include "fonts/font.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "fileio/regular_file.hpp"
@@ -9,6 +11,7 @@
 #include "model/pixel_font.hpp"
 
 #include FT_BITMAP_H
+#include FT_GZIP_H
 
 namespace fonts {
 namespace {
@@ -113,6 +116,48 @@ bool litPixel(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
   return 2u * line[x] >= std::max(1u, static_cast<unsigned>(bitmap.num_grays));
 }
 
+// FreeType's allocator interface over the C heap, for its gzip reader.
+void* heapAlloc(FT_Memory, long size) { return std::malloc(static_cast<std::size_t>(size)); }
+void heapFree(FT_Memory, void* block) { std::free(block); }
+void* heapRealloc(FT_Memory, long, long size, void* block) {
+  return std::realloc(block, static_cast<std::size_t>(size));
+}
+
+// A gzip-compressed font (.pcf.gz) unpacked whole by FreeType's gzip reader, read once from
+// start to end. Left to the PCF driver, the file would be unpacked again from its start for
+// every glyph that lies behind the last one read: a millisecond for a few characters of
+// misc-fixed. Nothing where the bytes are no gzip stream or unpack to more than
+// kMaxFileSize (the driver then reads them as it can).
+std::optional<std::vector<std::uint8_t>> unpackedGzip(const std::vector<std::uint8_t>& bytes) {
+  FT_MemoryRec_ memory{nullptr, heapAlloc, heapFree, heapRealloc};
+  FT_StreamRec_ source{};
+  source.base = const_cast<unsigned char*>(bytes.data());  // read only
+  source.size = static_cast<unsigned long>(bytes.size());
+  source.memory = &memory;
+  FT_StreamRec_ gzip{};
+  if (FT_Stream_OpenGzip(&gzip, &source) != 0) return std::nullopt;
+  std::vector<std::uint8_t> unpacked;
+  constexpr std::size_t kChunk = 64 << 10;
+  bool whole = false;
+  if (gzip.read == nullptr) {  // a small file, unpacked by FreeType at once
+    unpacked.assign(gzip.base, gzip.base + gzip.size);
+    whole = true;
+  }
+  while (!whole && unpacked.size() <= kMaxFileSize) {
+    const std::size_t start = unpacked.size();
+    unpacked.resize(start + kChunk);
+    const unsigned long got = gzip.read(&gzip, start, unpacked.data() + start, kChunk);
+    unpacked.resize(start + got);
+    if (got < kChunk) {
+      whole = unpacked.size() <= kMaxFileSize;
+      break;
+    }
+  }
+  if (gzip.close != nullptr) gzip.close(&gzip);
+  if (!whole) return std::nullopt;
+  return unpacked;
+}
+
 }  // namespace
 
 struct Font::FreeTypeState {
@@ -166,6 +211,8 @@ model::Result<Font, FontError> Font::fromBytes(std::vector<std::uint8_t> bytes, 
   auto state = std::make_unique<FreeTypeState>();
   state->library = newFreeTypeLibrary();
   if (!state->library) return failure(FontErrorKind::kFreeTypeFailed);
+  if (std::optional<std::vector<std::uint8_t>> unpacked = unpackedGzip(bytes))
+    bytes = std::move(*unpacked);
   state->bytes = std::move(bytes);
   FT_Face face = nullptr;
   const FT_Error opened =
