@@ -1,18 +1,9 @@
 #include "model/pixel_font.hpp"
 
-#include <algorithm>
-#include <cstddef>
-#include <string_view>
+#include "model/glyph_art.hpp"
 
 namespace model {
 namespace {
-
-// One glyph drawn in the source, so that its shape can be checked by eye: 7 rows of '#'
-// (lit) and '.' (dark), all as wide as the glyph.
-struct GlyphArt {
-  char32_t codePoint;
-  std::array<std::string_view, kGlyphHeight> rows;
-};
 
 // clang-format off
 constexpr GlyphArt kArt[] = {
@@ -1040,12 +1031,7 @@ constexpr GlyphArt kArt[] = {
 // clang-format on
 
 // Cyrillic letters drawn exactly as the Latin letter they look like.
-struct Twin {
-  char32_t codePoint;
-  char32_t sameAs;
-};
-
-constexpr Twin kTwins[] = {
+constexpr GlyphTwin kTwins[] = {
     {U'\u0410', U'A'},  // А
     {U'\u0412', U'B'},  // В
     {U'\u0415', U'E'},  // Е
@@ -1076,67 +1062,13 @@ constexpr GlyphArt kBoxArt = {0, {"####",
                                   "####"}};
 // clang-format on
 
-constexpr std::size_t kGlyphCount = std::size(kArt) + std::size(kTwins);
-
-struct Entry {
-  char32_t codePoint;
-  Glyph glyph;
-};
-
-// Throwing here stops the build: a malformed drawing never gets as far as a test.
-constexpr Glyph packGlyph(const GlyphArt& art) {
-  Glyph glyph;
-  glyph.width = static_cast<int>(art.rows[0].size());
-  if (glyph.width < 1 || glyph.width > kMaxGlyphWidth) throw "glyph width out of range";
-  for (int r = 0; r < kGlyphHeight; ++r) {
-    const std::string_view row = art.rows[r];
-    if (static_cast<int>(row.size()) != glyph.width) throw "glyph rows of unequal width";
-    for (int c = 0; c < glyph.width; ++c) {
-      if (row[c] == '#')
-        glyph.rows[r] |= static_cast<std::uint8_t>(1u << c);
-      else if (row[c] != '.')
-        throw "glyph row with a character other than '#' and '.'";
-    }
-  }
-  return glyph;
-}
-
-constexpr std::array<Entry, kGlyphCount> buildFont() {
-  std::array<Entry, kGlyphCount> font{};
-  std::size_t n = 0;
-  for (const GlyphArt& art : kArt) font[n++] = {art.codePoint, packGlyph(art)};
-  for (const Twin& twin : kTwins) {
-    const auto* art = std::find_if(std::begin(kArt), std::end(kArt),
-                                   [&](const GlyphArt& a) { return a.codePoint == twin.sameAs; });
-    if (art == std::end(kArt)) throw "twin of a letter the font lacks";
-    font[n++] = {twin.codePoint, packGlyph(*art)};
-  }
-  std::sort(font.begin(), font.end(),
-            [](const Entry& a, const Entry& b) { return a.codePoint < b.codePoint; });
-  for (std::size_t i = 1; i < font.size(); ++i)
-    if (font[i - 1].codePoint == font[i].codePoint) throw "code point drawn twice";
-  return font;
-}
-
-constexpr std::array<Entry, kGlyphCount> kFont = buildFont();
+constexpr auto kFont = packFont(kArt, kTwins);
 constexpr Glyph kBox = packGlyph(kBoxArt);
-
-constexpr std::array<char32_t, kGlyphCount> buildCodePoints() {
-  std::array<char32_t, kGlyphCount> codePoints{};
-  for (std::size_t i = 0; i < kFont.size(); ++i) codePoints[i] = kFont[i].codePoint;
-  return codePoints;
-}
-
-constexpr std::array<char32_t, kGlyphCount> kCodePoints = buildCodePoints();
+constexpr auto kCodePoints = packedCodePoints(kFont);
 
 }  // namespace
 
-const Glyph* findGlyph(char32_t codePoint) {
-  const auto* it =
-      std::lower_bound(kFont.begin(), kFont.end(), codePoint,
-                       [](const Entry& entry, char32_t c) { return entry.codePoint < c; });
-  return it != kFont.end() && it->codePoint == codePoint ? &it->glyph : nullptr;
-}
+const Glyph* findGlyph(char32_t codePoint) { return findPackedGlyph(kFont, codePoint); }
 
 const Glyph& replacementGlyph() { return kBox; }
 
