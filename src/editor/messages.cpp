@@ -167,6 +167,13 @@ QString recoveryErrorText(const RecoveryError& error) {
   return error.reason.isEmpty() ? text : text + QStringLiteral(": ") + error.reason;
 }
 
+QString settingsLeftAloneText(const QString& path) {
+  return QStringLiteral(
+             "Файл настроек «%1» не является обычным файлом: он оставлен как есть, недавние "
+             "наборы не прочитаны и не будут сохранены.")
+      .arg(path);
+}
+
 QString recoveryQuestion(const QDateTime& savedAt) {
   return QStringLiteral("Найден несохранённый набор изображений от %1. Восстановить его?")
       .arg(savedAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
