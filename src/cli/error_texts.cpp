@@ -1,5 +1,6 @@
 #include "cli/error_texts.hpp"
 
+#include <QFile>
 #include <cstring>
 
 #include "exchange/image_files.hpp"
@@ -28,6 +29,19 @@ QString fileErrorText(const pctfile::FileError& error, const QString& what) {
           "cannot open the file for writing: no process is reading from the FIFO");
     case FileErrorKind::kCannotWrite:
       return QStringLiteral("cannot write %1").arg(what) + why;
+    case FileErrorKind::kNewContentKeptAside:
+      return QStringLiteral("cannot write %1 in place").arg(what) + why +
+             QStringLiteral("; the file still holds its old content, and the new content is in %1")
+                 .arg(QFile::decodeName(error.keptCopy));
+    case FileErrorKind::kOldContentLost: {
+      const QString text = QStringLiteral("cannot write %1 in place").arg(what) + why +
+                           QStringLiteral(
+                               "; its old content could not be put back, so the file "
+                               "may be damaged");
+      if (error.keptCopy.isEmpty()) return text;
+      return text +
+             QStringLiteral("; the new content is in %1").arg(QFile::decodeName(error.keptCopy));
+    }
     case FileErrorKind::kCannotOpenForRead:
       return QStringLiteral("cannot open %1").arg(what) + why;
     case FileErrorKind::kNotARegularFile:

@@ -1,6 +1,7 @@
 #include "editor/messages.hpp"
 
 #include <QDateTime>
+#include <QFile>
 #include <cstring>
 
 #include "exchange/image_files.hpp"
@@ -22,6 +23,26 @@ namespace {
 
 QString bytesText(qint64 count) { return russianCount(count, "байт", "байта", "байт"); }
 
+// A write in place that failed after its new content was kept beside the file, or that
+// could not put the old content back. `file`: "файл изображений"; `kept`: "Новый набор
+// сохранён".
+QString writtenAsideText(const pctfile::FileError& error, const QString& file,
+                         const QString& kept) {
+  const QString copy = QFile::decodeName(error.keptCopy);
+  if (error.kind == pctfile::FileErrorKind::kNewContentKeptAside) {
+    return QStringLiteral(
+               "Не удалось перезаписать %1: в нём осталось прежнее содержимое. %2 в "
+               "файле «%3».")
+        .arg(file, kept, copy);
+  }
+  const QString text = QStringLiteral(
+                           "Не удалось перезаписать %1 и вернуть в него прежнее "
+                           "содержимое: файл может быть повреждён.")
+                           .arg(file);
+  if (copy.isEmpty()) return text;
+  return text + QStringLiteral(" %1 в файле «%2».").arg(kept, copy);
+}
+
 }  // namespace
 
 QString fileErrorText(const pctfile::FileError& error) {
@@ -32,6 +53,10 @@ QString fileErrorText(const pctfile::FileError& error) {
       return QStringLiteral("не удаётся открыть файл для записи!");
     case FileErrorKind::kCannotWrite:
       return QStringLiteral("не удаётся записать файл изображений!");
+    case FileErrorKind::kNewContentKeptAside:
+    case FileErrorKind::kOldContentLost:
+      return writtenAsideText(error, QStringLiteral("файл изображений"),
+                              QStringLiteral("Новый набор сохранён"));
     case FileErrorKind::kCannotOpenForRead:
     case FileErrorKind::kNotARegularFile:
       return QStringLiteral("не удаётся открыть файл изображений!");
@@ -76,6 +101,10 @@ QString pictureFileText(const pctfile::FileError& error, const QString& reason) 
       return QStringLiteral("не удаётся открыть файл для записи") + why;
     case FileErrorKind::kCannotWrite:
       return QStringLiteral("не удаётся записать файл") + why;
+    case FileErrorKind::kNewContentKeptAside:
+    case FileErrorKind::kOldContentLost:
+      return writtenAsideText(error, QStringLiteral("файл"),
+                              QStringLiteral("Новое содержимое сохранено"));
     case FileErrorKind::kCannotOpenForRead:
       return QStringLiteral("не удаётся открыть файл") + why;
     case FileErrorKind::kNotARegularFile:
@@ -136,6 +165,13 @@ QString imageErrorText(const exchange::ImageError& error) {
 QString recoveryErrorText(const RecoveryError& error) {
   const QString text = QStringLiteral("копия для восстановления не записана");
   return error.reason.isEmpty() ? text : text + QStringLiteral(": ") + error.reason;
+}
+
+QString settingsLeftAloneText(const QString& path) {
+  return QStringLiteral(
+             "Файл настроек «%1» не является обычным файлом: он оставлен как есть, недавние "
+             "наборы не прочитаны и не будут сохранены.")
+      .arg(path);
 }
 
 QString recoveryQuestion(const QDateTime& savedAt) {

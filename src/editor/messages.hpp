@@ -52,6 +52,10 @@ QString imageErrorText(const exchange::ImageError& error);
 // The line the window shows, without a box, when the recovery copy could not be written.
 QString recoveryErrorText(const RecoveryError& error);
 
+// Said once, in the title as a recovery failure is, when the settings file is not a
+// regular file and was left alone.
+QString settingsLeftAloneText(const QString& path);
+
 // The question asked at start for a recovery copy written at `savedAt`.
 QString recoveryQuestion(const QDateTime& savedAt);
 

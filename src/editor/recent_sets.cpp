@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace editor {
 namespace {
@@ -21,15 +22,42 @@ QStringList normalized(const QStringList& paths) {
 
 }  // namespace
 
-void RecentSets::add(const QString& path) {
-  if (path.isEmpty()) return;
-  QStringList list = settings_.value(kKey).toStringList();
-  list.prepend(path);
-  settings_.setValue(kKey, normalized(list));
+QString userSettingsPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/ZEDAvozazu/ZEDAvozazu.ini");
 }
 
-QStringList RecentSets::paths() const { return normalized(settings_.value(kKey).toStringList()); }
+std::unique_ptr<QSettings> openUserSettings() {
+  const QString path = userSettingsPath();
+  const QFileInfo file(path);
+  if (file.exists() && !file.isFile()) return nullptr;
+  return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
 
-void RecentSets::clear() { settings_.remove(kKey); }
+QStringList RecentSets::stored() const {
+  return settings_ ? settings_->value(kKey).toStringList() : paths_;
+}
+
+void RecentSets::store(const QStringList& paths) {
+  if (settings_) {
+    settings_->setValue(kKey, paths);
+  } else {
+    paths_ = paths;
+  }
+}
+
+void RecentSets::add(const QString& path) {
+  if (path.isEmpty()) return;
+  QStringList list = stored();
+  list.prepend(path);
+  store(normalized(list));
+}
+
+QStringList RecentSets::paths() const { return normalized(stored()); }
+
+void RecentSets::clear() {
+  if (settings_) settings_->remove(kKey);
+  paths_.clear();
+}
 
 }  // namespace editor

@@ -3,8 +3,17 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace editor {
+
+// The user's settings file, as Qt names it for the editor
+// (~/.config/ZEDAvozazu/ZEDAvozazu.ini).
+QString userSettingsPath();
+// The settings in that file; none where the name holds anything but a regular file (or
+// a link to one), which is then left alone: QSettings would wait on a FIFO for ever,
+// before any window, and read a device without end.
+std::unique_ptr<QSettings> openUserSettings();
 
 // The sets opened or saved lately, newest first, kept between runs under the settings key
 // "recentSets". A path is kept as its absolute, cleaned form, so one file is listed once
@@ -14,8 +23,10 @@ class RecentSets {
  public:
   static constexpr int kLimit = 8;
 
+  // Without settings: the list lives as long as the process.
+  RecentSets() = default;
   // The settings must outlive this object; the window passes the application's own.
-  explicit RecentSets(QSettings& settings) : settings_(settings) {}
+  explicit RecentSets(QSettings& settings) : settings_(&settings) {}
 
   // Puts the path first, dropping an older entry for it and the entries past the limit.
   void add(const QString& path);
@@ -25,7 +36,11 @@ class RecentSets {
   void clear();
 
  private:
-  QSettings& settings_;
+  QStringList stored() const;
+  void store(const QStringList& paths);
+
+  QSettings* settings_ = nullptr;
+  QStringList paths_;  // without settings
 };
 
 }  // namespace editor

@@ -18,14 +18,26 @@ enum class FileErrorKind {
   kCannotOpenForWrite,  // the target cannot be created or written; nothing was written
   kNoReader,            // the target is a FIFO that no process reads; nothing was written
   kCannotWrite,         // a write or the final replace failed
-  kCannotOpenForRead,   // missing, unreadable, or a folder
-  kNotARegularFile,     // a FIFO, a device or a socket: refused before anything is read
-  kWrongSize,           // `detail` holds the size found
-  kCannotRead,          // an I/O error while reading
+  // Written in place, the target failed after its new content had been written whole
+  // beside it: the old content is back, and the new one waits in `keptCopy`.
+  kNewContentKeptAside,
+  // Written in place, the target failed part-way and its old content could not be put
+  // back, so it may be damaged; the new content waits in `keptCopy` where that is not
+  // empty.
+  kOldContentLost,
+  kCannotOpenForRead,  // missing, unreadable, or a folder
+  kNotARegularFile,    // a FIFO, a device or a socket: refused before anything is read
+  kWrongSize,          // `detail` holds the size found
+  kCannotRead,         // an I/O error while reading
 };
 
 // systemError: the errno of the call that failed, where one did.
-using FileError = model::Error<FileErrorKind>;
+struct FileError : model::Error<FileErrorKind> {
+  // The name, as the system spells it, of the file that holds what could not be written
+  // in place; empty for every other failure.
+  QByteArray keptCopy{};
+  friend bool operator==(const FileError&, const FileError&) = default;
+};
 
 // The file opened read-only, once it is known to be a regular file (symbolic links
 // followed). A FIFO or a device is refused at once: it would block the reader or never end.
@@ -40,9 +52,11 @@ model::Result<std::unique_ptr<QFile>, FileError> openRegularFile(const QByteArra
 //   takes no new file, a writable target is written in place); a symbolic link stays and
 //   the file it leads to is replaced; a target that may not be written is refused;
 // - a FIFO, a device or a file with other hard links is written into, never replaced,
-//   so the node and its links survive; a regular one has its space reserved first, so
-//   a full disk is found before the old content is touched where the file system can
-//   tell. A FIFO with no reader is refused at once rather than waited on.
+//   so the node and its links survive. A FIFO with no reader is refused at once rather
+//   than waited on. A regular one is never left half new, half old: the new content is
+//   first written whole beside it (so a size limit or a full disk fails before the old
+//   content is touched), and where writing in place still fails, the old bytes are put
+//   back and the new ones stay beside it, named in the error (kNewContentKeptAside).
 // `content` is asked for only once the target is open, so a caller can change its state
 // knowing that the target takes a file.
 model::Status<FileError> writeFileSafely(const QByteArray& path,

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <random>
 
 #include "file/file_access.hpp"
@@ -41,20 +43,25 @@ class Descriptor {
 };
 
 // A short write is retried, so a full disk is seen as ENOSPC rather than as a count that
-// nobody checks.
-Status writeAll(int fd, const QByteArray& bytes) {
+// nobody checks. `written`, where given, counts the bytes that reached the file, even on
+// failure.
+Status writeAll(int fd, const QByteArray& bytes, qsizetype* written = nullptr) {
   qsizetype done = 0;
+  Status status = model::Done{};
   while (done < bytes.size()) {
     const ssize_t wrote = ::write(fd, bytes.constData() + done, bytes.size() - done);
     if (wrote > 0) {
       done += wrote;
     } else if (wrote < 0 && errno != EINTR) {
-      return writeFailed(errno);
+      status = writeFailed(errno);
+      break;
     } else if (wrote == 0) {
-      return writeFailed(EIO);
+      status = writeFailed(EIO);
+      break;
     }
   }
-  return model::Done{};
+  if (written) *written = done;
+  return status;
 }
 
 Status sync(int fd) {
@@ -65,32 +72,6 @@ Status sync(int fd) {
 void clearNonBlocking(int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-}
-
-Status writeInPlace(const QByteArray& path, const std::function<QByteArray()>& content) {
-  // Without O_NONBLOCK, opening a FIFO waits for a reader that may never come.
-  Descriptor fd(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (fd.get() < 0) {
-    if (errno == ENXIO) return systemError(FileErrorKind::kNoReader, ENXIO);
-    return systemError(FileErrorKind::kCannotOpenForWrite, errno);
-  }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return systemError(FileErrorKind::kCannotOpenForWrite, errno);
-  clearNonBlocking(fd.get());  // a reader that drains slowly is waited for, as by any writer
-
-  const QByteArray bytes = content();
-  const bool regular = S_ISREG(info.st_mode);
-  if (regular && !bytes.isEmpty() &&
-      ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, bytes.size()) != 0 && errno != EOPNOTSUPP &&
-      errno != ENOSYS) {
-    return writeFailed(errno);
-  }
-  if (auto written = writeAll(fd.get(), bytes); !written) return written;
-  if (regular) {
-    if (::ftruncate(fd.get(), bytes.size()) != 0) return writeFailed(errno);
-    if (auto synced = sync(fd.get()); !synced) return synced;
-  }
-  return fd.close();
 }
 
 QByteArray folderOf(const QByteArray& path) {
@@ -118,6 +99,18 @@ QByteArray standInName() {
   return ".pct-" + QByteArray::number(static_cast<qulonglong>(random()), 16) + ".tmp";
 }
 
+// A new file beside the target, under a name not taken yet; -1 with errno set on failure.
+int createStandIn(int dir, mode_t mode, QByteArray& name) {
+  int created = -1;
+  for (int attempt = 0; attempt < 100 && created < 0; ++attempt) {
+    name = standInName();
+    created =
+        ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+    if (created < 0 && errno != EEXIST) break;
+  }
+  return created;
+}
+
 // The stand-in takes the old file's owner and group where the system allows: so root
 // replacing a user's set leaves it the user's. Without the right (not root, a group the
 // user is not in) it stays the writer's, as a new file would be.
@@ -142,6 +135,155 @@ Status fillStandIn(Descriptor& fd, const QByteArray& bytes, const struct stat* o
   return fd.close();
 }
 
+QByteArray inFolder(const QByteArray& folder, const QByteArray& name) {
+  return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// The new content of a target written in place, already written whole beside it.
+struct Aside {
+  QByteArray folder;
+  QByteArray name;  // empty where the folder takes no new file: nothing was written aside
+};
+
+// Fails, leaving nothing behind, where the new content does not fit beside the target: a
+// size limit or a full disk is found before the target is touched.
+model::Result<Aside, FileError> writeAside(const QByteArray& target, const QByteArray& bytes) {
+  Aside aside{folderOf(target), {}};
+  Descriptor dir(::open(aside.folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return aside;
+  QByteArray name;
+  Descriptor fd(createStandIn(dir.get(), 0600, name));
+  if (fd.get() < 0) {
+    if (errno == EACCES || errno == EPERM) return aside;
+    return writeFailed(errno).error();
+  }
+  if (auto filled = fillStandIn(fd, bytes, nullptr); !filled) {
+    ::unlinkat(dir.get(), name.constData(), 0);
+    return filled.error();
+  }
+  aside.name = name;
+  return aside;
+}
+
+void dropAside(const Aside& aside) {
+  if (!aside.name.isEmpty()) ::unlink(inFolder(aside.folder, aside.name).constData());
+}
+
+// Gives the copy aside a name the user can find beside the target ("t.new.pct" for
+// "t.pct") where one is free, never replacing a file; its path either way.
+QByteArray keepAside(const Aside& aside, const QByteArray& target) {
+  const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
+  const qsizetype dot = base.lastIndexOf('.');
+  const QByteArray stem = dot > 0 ? base.left(dot) : base;
+  const QByteArray suffix = dot > 0 ? base.mid(dot) : QByteArray();
+  const QByteArray from = inFolder(aside.folder, aside.name);
+  for (int n = 1; n <= 9; ++n) {
+    const QByteArray kept =
+        inFolder(aside.folder, stem + ".new" + (n > 1 ? QByteArray::number(n) : "") + suffix);
+    if (::link(from.constData(), kept.constData()) == 0) {
+      ::unlink(from.constData());
+      return kept;
+    }
+    if (errno != EEXIST) break;
+  }
+  return from;
+}
+
+// The bytes that writing `length` bytes from the start would cover, to put them back;
+// nothing where the file cannot be read (a write-only file).
+std::optional<QByteArray> oldBytes(const QByteArray& path, const struct stat& info,
+                                   qsizetype length) {
+  Descriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat opened {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || opened.st_dev != info.st_dev ||
+      opened.st_ino != info.st_ino) {
+    return std::nullopt;
+  }
+  QByteArray bytes(std::min<qint64>(length, info.st_size), Qt::Uninitialized);
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::pread(fd.get(), bytes.data() + done, bytes.size() - done, done);
+    if (got > 0) {
+      done += got;
+    } else if (got == 0 || errno != EINTR) {
+      return std::nullopt;
+    }
+  }
+  return bytes;
+}
+
+// Undoes a write in place that reached `touched` bytes: the old bytes and the old size.
+bool putBack(int fd, const std::optional<QByteArray>& old, qsizetype touched, off_t oldSize) {
+  if (touched > 0) {
+    if (!old) return false;
+    const QByteArray bytes = old->left(touched);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+      const ssize_t wrote = ::pwrite(fd, bytes.constData() + done, bytes.size() - done, done);
+      if (wrote > 0) {
+        done += wrote;
+      } else if (wrote == 0 || errno != EINTR) {
+        return false;
+      }
+    }
+  }
+  return ::ftruncate(fd, oldSize) == 0 && ::fsync(fd) == 0;
+}
+
+// A regular file written into: the new content goes beside it first, and a failure once
+// the file is touched puts the old bytes back, so no one finds it half new, half old.
+Status overwrite(Descriptor& fd, const QByteArray& path, const struct stat& info,
+                 const QByteArray& bytes) {
+  const auto aside = writeAside(linkTarget(path), bytes);
+  if (!aside) return aside.error();
+  const std::optional<QByteArray> old = oldBytes(path, info, bytes.size());
+
+  qsizetype touched = 0;
+  Status done = model::Done{};
+  if (!bytes.isEmpty() && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, bytes.size()) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS) {
+    done = writeFailed(errno);
+  }
+  if (done) done = writeAll(fd.get(), bytes, &touched);
+  if (done) done = sync(fd.get());
+  if (done && ::ftruncate(fd.get(), bytes.size()) != 0) done = writeFailed(errno);
+  if (done) {
+    dropAside(*aside);
+    // Past the truncation the file holds the new content whole: a failure now is
+    // reported, with nothing to put back.
+    if (bytes.size() < info.st_size) done = sync(fd.get());
+    if (done) done = fd.close();
+    return done;
+  }
+
+  FileError failure = done.error();
+  const bool restored = putBack(fd.get(), old, touched, info.st_size);
+  if (aside->name.isEmpty()) {
+    if (!restored) failure.kind = FileErrorKind::kOldContentLost;
+    return failure;
+  }
+  failure.kind = restored ? FileErrorKind::kNewContentKeptAside : FileErrorKind::kOldContentLost;
+  failure.keptCopy = keepAside(*aside, linkTarget(path));
+  return failure;
+}
+
+Status writeInPlace(const QByteArray& path, const std::function<QByteArray()>& content) {
+  // Without O_NONBLOCK, opening a FIFO waits for a reader that may never come.
+  Descriptor fd(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) {
+    if (errno == ENXIO) return systemError(FileErrorKind::kNoReader, ENXIO);
+    return systemError(FileErrorKind::kCannotOpenForWrite, errno);
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return systemError(FileErrorKind::kCannotOpenForWrite, errno);
+  clearNonBlocking(fd.get());  // a reader that drains slowly is waited for, as by any writer
+
+  const QByteArray bytes = content();
+  if (S_ISREG(info.st_mode)) return overwrite(fd, path, info, bytes);
+  if (auto written = writeAll(fd.get(), bytes); !written) return written;
+  return fd.close();
+}
+
 // `inPlaceAllowed`: where the folder takes no new file, a writable target may be written
 // in place instead.
 Status replace(const QByteArray& path, const std::function<QByteArray()>& content,
@@ -161,15 +303,9 @@ Status replace(const QByteArray& path, const std::function<QByteArray()>& conten
   }
 
   QByteArray standIn;
-  int created = -1;
-  for (int attempt = 0; attempt < 100 && created < 0; ++attempt) {
-    standIn = standInName();
-    // A new file gets 0666 less the umask, as any new file does. A replacement stays
-    // private until it has the old file's mode (below), which may be stricter.
-    created = ::openat(dir.get(), standIn.constData(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, exists ? 0600 : 0666);
-    if (created < 0 && errno != EEXIST) break;
-  }
+  // A new file gets 0666 less the umask, as any new file does. A replacement stays
+  // private until it has the old file's mode (below), which may be stricter.
+  const int created = createStandIn(dir.get(), exists ? 0600 : 0666, standIn);
   if (created < 0) {
     // In a folder where no file can be added beside the target, a writable target is
     // written in place: the save still works, and a failure is still reported.

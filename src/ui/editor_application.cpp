@@ -2,19 +2,35 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
+#include <QWindow>
 
+#include "editor/messages.hpp"
 #include "ui/application_shell.hpp"
 
 namespace ui {
 
 EditorApplication::EditorApplication(const QString& title)
-    : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZEDAvozazu"),
-                QStringLiteral("ZEDAvozazu")),
-      recentSets_(settings_),
+    : settings_(editor::openUserSettings()),
+      recentSets_(settings_ ? editor::RecentSets(*settings_) : editor::RecentSets()),
       recovery_(session_),
       window_(session_, title) {
   window_.setRecovery(&recovery_);
   window_.setRecentSets(&recentSets_);
+  if (!settings_) {
+    // Said once, in the title as a failed recovery copy is, after the first activation
+    // has shown the cleared set with its plain title: the focus moves before the window
+    // hears of its activation, so the notice is queued behind it.
+    const QString notice = editor::settingsLeftAloneText(editor::userSettingsPath());
+    QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, &window_,
+        [this, notice] {
+          QTimer::singleShot(0, &window_, [this, notice] {
+            window_.setWindowTitle(window_.windowTitle() + QStringLiteral(" — ") + notice);
+          });
+        },
+        Qt::SingleShotConnection);
+  }
 #ifndef QT_NO_SESSIONMANAGER
   // A logout may end the process before the next quiet moment: the copy is written now.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, &recovery_,

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "editor/editor_session.hpp"
 #include "editor/recent_sets.hpp"
@@ -26,7 +27,7 @@ class EditorApplication {
 
  private:
   editor::EditorSession session_;
-  QSettings settings_;
+  std::unique_ptr<QSettings> settings_;  // none where the settings file was left alone
   editor::RecentSets recentSets_;
   editor::SessionRecovery recovery_;
   EditorWindow window_;

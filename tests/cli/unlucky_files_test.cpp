@@ -108,6 +108,30 @@ TEST_F(UnluckyFiles, AFailedWriteLeavesTheOldFileAndSaysWhy) {
   }
 }
 
+// A hard-linked output is written in place, and must never be left half new, half old
+// at its full size: the new content is written beside it first, where the size limit
+// stops it before the file is touched. The last case is a set rewritten by its own
+// command.
+TEST_F(UnluckyFiles, AHardLinkedOutputThatCannotBeWrittenStaysWhole) {
+  const QByteArray old(3000, 'o');
+  QList<QStringList> commands = outputCommands(path("linked"));
+  commands.append({"copy", path("linked.pct"), "0", "1-65"});
+  for (const QStringList& command : commands) {
+    SCOPED_TRACE(command.join(' ').toStdString());
+    const QString out = command[0] == "copy" ? command[1] : outputOf(command);
+    const QByteArray before = command[0] == "copy" ? fileBytes(set_) : old;
+    write(nameOf(out), before);
+    ASSERT_EQ(link(bytes(out).constData(), bytes(path("other")).constData()), 0);
+    const QStringList names = files();
+    const PctRun run = runPctBytes(bytesOf(command), {.fileSizeLimit = 1000});
+    EXPECT_EQ(run.exitCode, 1);
+    expectOneLine(run, "pct " + command[0] + ": " + out + ": ", "File too large");
+    EXPECT_EQ(read(nameOf(out)), before);
+    EXPECT_EQ(files(), names);
+    for (const QString& file : {out, path("other")}) QFile::remove(file);
+  }
+}
+
 // The system's "Existing file NAME is not writable" would name the file a second time.
 TEST_F(UnluckyFiles, AReadOnlyTargetIsNamedOnce) {
   const QByteArray old = fileBytes(set_);

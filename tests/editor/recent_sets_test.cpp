@@ -1,7 +1,11 @@
 #include "editor/recent_sets.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -60,6 +64,32 @@ TEST_F(RecentSetsTest, AHandEditedListIsReadWithinTheRules) {
   settings_->setValue(QStringLiteral("recentSets"), stored);
   EXPECT_EQ(recent_->paths(),
             QStringList({set(1), set(2), set(3), set(4), set(5), set(6), set(7), set(8)}));
+}
+
+// The settings file in Qt's test folder; a FIFO there is left alone rather than opened,
+// which would wait for a writer for ever. The list then lasts as long as the process.
+TEST(UserSettings, OnlyARegularFileIsOpened) {
+  const QString path = userSettingsPath();
+  ASSERT_TRUE(path.contains(QStringLiteral("qttest"))) << path.toStdString();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  QFile::remove(path);
+  {
+    const std::unique_ptr<QSettings> settings = openUserSettings();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->fileName(), path);
+  }
+  ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  EXPECT_FALSE(openUserSettings());
+  QFileInfo fifo(path);
+  EXPECT_TRUE(fifo.exists() && !fifo.isFile());
+  ASSERT_TRUE(QFile::remove(path));
+
+  RecentSets inMemory;
+  inMemory.add(QStringLiteral("/sets/a.pct"));
+  inMemory.add(QStringLiteral("/sets/b.pct"));
+  EXPECT_EQ(inMemory.paths(), QStringList({"/sets/b.pct", "/sets/a.pct"}));
+  inMemory.clear();
+  EXPECT_TRUE(inMemory.paths().isEmpty());
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -323,6 +327,115 @@ TEST_F(ImageSetFile, AHardLinkedTargetIsWrittenInPlaceAndKeepsItsLinks) {
   EXPECT_EQ(readAll(other), readAll(target));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
             QStringList({"linked.pct", "other-name.pct"}));
+}
+
+// Written in place, a hard-linked set must never be left half new, half old: a size
+// limit (as a full disk) is found while the new content is written beside it, before the
+// set is touched, and nothing is left behind.
+TEST_F(ImageSetFile, AHardLinkedTargetThatCannotBeWrittenStaysWhole) {
+  const QString target = path("linked.pct");
+  const QByteArray old(kImageSetSize, '\x55');
+  writeAll(target, old);
+  ASSERT_EQ(link(QFile::encodeName(target).constData(),
+                 QFile::encodeName(path("other-name.pct")).constData()),
+            0);
+  drawPattern(13);
+  expectInChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    const pctfile::WriteResult saved = saveImageSet(target, store_, 0, 0);
+    return !saved && saved.error().systemError == EFBIG &&
+           message(saved) == QStringLiteral("не удаётся записать файл изображений!");
+  });
+  EXPECT_EQ(readAll(target), old);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+            QStringList({"linked.pct", "other-name.pct"}));
+}
+
+// Where the folder takes no file beside the set, a write in place that fails part-way
+// puts the old bytes back.
+TEST_F(ImageSetFile, AFailedWriteInPlaceWithNoRoomBesidePutsTheOldBytesBack) {
+  const QString target = path("linked.pct");
+  const QByteArray old(kImageSetSize, '\x55');
+  writeAll(target, old);
+  ASSERT_EQ(link(QFile::encodeName(target).constData(),
+                 QFile::encodeName(path("other-name.pct")).constData()),
+            0);
+  ASSERT_TRUE(QFile::setPermissions(
+      target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      dir_.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+  drawPattern(14);
+  expectInChild([&] {
+    if (!dropRoot()) return false;
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    const pctfile::WriteResult saved = saveImageSet(target, store_, 0, 0);
+    return !saved && saved.error().systemError == EFBIG &&
+           message(saved) == QStringLiteral("не удаётся записать файл изображений!");
+  });
+  QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(readAll(target), old);
+}
+
+// A small file system of its own, in a mount namespace of a child; false where the system
+// allows none (not root, or a container that forbids it).
+bool mountSmallFolder(const QString& folder, const char* size) {
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("none", QFile::encodeName(folder).constData(), "tmpfs", 0, size) == 0;
+}
+
+bool canMountSmallFolder(const QString& folder) {
+  const pid_t child = fork();
+  if (child == 0) std::_Exit(mountSmallFolder(folder, "size=64k") ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Room for the new set beside a short hard-linked file but not for growing the file
+// itself: the file keeps its old bytes, and the window names the copy of the new set.
+TEST_F(ImageSetFile, ANewSetThatFitsOnlyBesideIsKeptThereAndNamed) {
+  const QString small = path("small");
+  ASSERT_TRUE(QDir().mkpath(small));
+  if (!canMountSmallFolder(small)) GTEST_SKIP() << "no mount namespace for a small file system";
+  drawPattern(15);
+  ASSERT_TRUE(saveImageSet(path("fresh.pct"), store_, 1, 0).ok());
+  const QByteArray fresh = readAll(path("fresh.pct"));
+  expectInChild([&] {
+    if (!mountSmallFolder(small, "size=64k")) return false;
+    const QString target = small + QStringLiteral("/t.pct");
+    const QByteArray old(100, '\x55');
+    writeAll(target, old);
+    if (link(QFile::encodeName(target).constData(),
+             QFile::encodeName(small + QStringLiteral("/u.pct")).constData()) != 0) {
+      return false;
+    }
+    // Leaves room for the new set (6 pages) and no more.
+    struct statvfs room {};
+    if (statvfs(QFile::encodeName(small).constData(), &room) != 0) return false;
+    const off_t spare = static_cast<off_t>(room.f_bavail * room.f_bsize) - 6 * 4096;
+    const int filler = open(QFile::encodeName(small + QStringLiteral("/filler")).constData(),
+                            O_WRONLY | O_CREAT, 0600);
+    if (filler < 0 || posix_fallocate(filler, 0, spare) != 0) return false;
+    close(filler);
+
+    const pctfile::WriteResult saved = saveImageSet(target, store_, 1, 0);
+    const QString kept = small + QStringLiteral("/t.new.pct");
+    return !saved && saved.error().kind == pctfile::FileErrorKind::kNewContentKeptAside &&
+           saved.error().systemError == ENOSPC &&
+           message(saved) == QStringLiteral(
+                                 "Не удалось перезаписать файл изображений: в нём "
+                                 "осталось прежнее содержимое. Новый набор сохранён "
+                                 "в файле «") +
+                                 kept + QStringLiteral("».") &&
+           readAll(target) == old && readAll(kept) == fresh &&
+           QDir(small).entryList(QDir::Files) ==
+               QStringList({"filler", "t.new.pct", "t.pct", "u.pct"});
+  });
 }
 
 // Root saving over another user's set leaves it that user's, with its mode, as an edit

@@ -1,7 +1,7 @@
-// The editor as main() runs it, with a user who draws once it is up: presses LED 100 in
-// slot 0, chooses slot 7 in the list and presses LED 200 there, then says "drawn" on its
-// standard output and goes on running until it is killed. For tests that kill a real
-// editor with work unsaved.
+// The editor as main() runs it, with a user who draws once it is up: says the window's
+// title ("title: ...") on its standard output, presses LED 100 in slot 0, chooses slot 7
+// in the list and presses LED 200 there, then says "drawn" on its standard output and goes on
+// running until it is killed. For tests that kill a real editor with work unsaved.
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
   QObject::connect(&user, &QTimer::timeout, [&] {
     if (!editor.window().isActiveWindow()) return;
     user.stop();
+    std::printf("title: %s\n", editor.window().windowTitle().toUtf8().constData());
     auto* grid = editor.window().findChild<ui::LedGridWidget*>(QStringLiteral("Shape1"));
     auto* list = editor.window().findChild<ui::SlotList*>(QStringLiteral("ListBox1"));
     pressLed(grid, 100);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
@@ -330,16 +332,48 @@ TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneStays) {
   EXPECT_EQ(recentItems(*next.window), QStringList{"Очистить список|Очистить список|off"});
 }
 
-TEST(RealEditor, WorkOfAKilledEditorComesBackByteForByteWithItsSlot) {
-  QTemporaryDir home;
+// The environment of an editor run in a private home.
+QProcessEnvironment privateHome(const QTemporaryDir& home) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("HOME"), home.path());
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "QT_SCALE_FACTOR"}) {
     environment.remove(QString::fromLatin1(name));
   }
+  return environment;
+}
+
+// Opening a FIFO as the settings file would wait for a writer before any window: the
+// editor leaves it alone, starts without recent sets and says so in its title.
+TEST(RealEditor, ASettingsFileThatIsAFifoIsLeftAloneAndSaidOnce) {
+  QTemporaryDir home;
+  const QString settings = home.filePath(QStringLiteral(".config/ZEDAvozazu/ZEDAvozazu.ini"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
   QProcess editorProcess;
-  editorProcess.setProcessEnvironment(environment);
+  editorProcess.setProcessEnvironment(privateHome(home));
+  editorProcess.start(QStringLiteral(ZEDA_PROBE), {});
+  ASSERT_TRUE(editorProcess.waitForStarted());
+  QByteArray said;
+  while (!said.contains("drawn")) {
+    if (!editorProcess.waitForReadyRead(10000)) break;
+    said += editorProcess.readAllStandardOutput();
+  }
+  ::kill(static_cast<pid_t>(editorProcess.processId()), SIGKILL);
+  editorProcess.waitForFinished();
+  ASSERT_TRUE(said.contains("drawn")) << "the editor did not start: " << said.toStdString();
+  const QString title =
+      QString::fromUtf8(said).section(QStringLiteral("title: "), 1).section('\n', 0, 0);
+  EXPECT_TRUE(title.endsWith(QStringLiteral(" — ") + editor::settingsLeftAloneText(settings)))
+      << title.toStdString();
+  const QFileInfo fifo(settings);
+  EXPECT_TRUE(fifo.exists() && !fifo.isFile());
+}
+
+TEST(RealEditor, WorkOfAKilledEditorComesBackByteForByteWithItsSlot) {
+  QTemporaryDir home;
+  QProcess editorProcess;
+  editorProcess.setProcessEnvironment(privateHome(home));
   editorProcess.start(QStringLiteral(ZEDA_PROBE), {});
   ASSERT_TRUE(editorProcess.waitForStarted());
   while (!editorProcess.readAllStandardOutput().contains("drawn")) {
