@@ -73,10 +73,7 @@ exchange::Result<QImage> readPicture(const QString& path, exchange::Placement pl
     return exchange::readPicture(nativeName(path));
   }
   const bmp::LoadResult loaded = bmp::loadBitmapFile(nativeName(path).toStdString());
-  if (!loaded) {
-    return exchange::ImageError{.kind = exchange::ImageErrorKind::kBitmap,
-                                .bitmap = loaded.error()};
-  }
+  if (!loaded) return exchange::ImageError{loaded.error()};
   QImage image(std::min(loaded->width, int{model::kColumns}),
                std::min(loaded->height, int{model::kRows}), QImage::Format_ARGB32);
   // What the file ended before stays transparent, so dark.

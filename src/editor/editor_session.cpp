@@ -3,7 +3,6 @@
 #include <QFile>
 #include <algorithm>
 
-#include "editor/messages.hpp"
 #include "editor/picture_commands.hpp"
 #include "editor/set_files.hpp"
 #include "exchange/image_files.hpp"
@@ -142,7 +141,7 @@ bool EditorSession::comparesUnsaved() const {
              byte(displayModes_.idle != model::IdleDisplayMode::kBitDepth);
 }
 
-bool EditorSession::changes(PictureOperation operation) const {
+bool EditorSession::wouldChange(PictureOperation operation) const {
   if (selectedCount() == 1) return applied(operation, grid()) != grid();
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     if (!selection_[slot]) continue;
@@ -264,19 +263,16 @@ void EditorSession::selectAll() {
   selection_.set();
 }
 
-Outcome EditorSession::copySlots(const std::vector<model::SlotIndex>& sources,
-                                 model::SlotIndex target) {
+model::Status<CopySlotsError> EditorSession::copySlots(const std::vector<model::SlotIndex>& sources,
+                                                       model::SlotIndex target) {
   const auto count = static_cast<int>(sources.size());
-  if (count == 0 || target < 0 || target >= model::kSlotCount) return {false, QString()};
+  const CopySlotsError noSuchSlot{CopySlotsRefusal::kNoSuchSlot};
+  if (count == 0 || target < 0 || target >= model::kSlotCount) return noSuchSlot;
   for (model::SlotIndex source : sources) {
-    if (source < 0 || source >= model::kSlotCount) return {false, QString()};
+    if (source < 0 || source >= model::kSlotCount) return noSuchSlot;
   }
   if (target + count > model::kSlotCount) {
-    return {false, QStringLiteral("Не хватает режимов: выбрано %1, а от «%2» до конца списка "
-                                  "только %3. Ничего не скопировано.")
-                       .arg(count)
-                       .arg(QString::fromStdString(model::slotCaptions()[target]))
-                       .arg(model::kSlotCount - target)};
+    return CopySlotsError{CopySlotsRefusal::kPastLastSlot, 0, count};
   }
   ChangeScope scope(*this);
   // Read before any write: the run may overlap its sources.
@@ -299,7 +295,7 @@ Outcome EditorSession::copySlots(const std::vector<model::SlotIndex>& sources,
     history_.push(new SelectionCommand(QStringLiteral("Копирование"), store_, std::move(changes),
                                        shownBefore, target));
   }
-  return {true, QString()};
+  return model::Done{};
 }
 
 void EditorSession::copySlot() {
@@ -370,11 +366,11 @@ void EditorSession::importPicture(model::SlotIndex slot, const model::LedGrid& p
 
 void EditorSession::fillDefaultSet() {
   ChangeScope scope(*this);
-  replacePictures(model::defaultSlotPictures(), false);
+  replaceAllPictures<DefaultSetCommand>(model::defaultSlotPictures());
 }
 
-void EditorSession::replacePictures(const std::array<model::LedGrid, model::kSlotCount>& after,
-                                    bool fromSheet) {
+template <typename Command>
+void EditorSession::replaceAllPictures(const std::array<model::LedGrid, model::kSlotCount>& after) {
   const auto before = store_.pictures();
   std::vector<SlotPictureChange> changes;
   changes.reserve(model::kSlotCount);
@@ -386,11 +382,7 @@ void EditorSession::replacePictures(const std::array<model::LedGrid, model::kSlo
   if (changes.empty()) return;
   changes.shrink_to_fit();
   store_.setPictures(after);
-  if (fromSheet) {
-    history_.push(new SheetImportCommand(store_, std::move(changes)));
-  } else {
-    history_.push(new DefaultSetCommand(store_, std::move(changes)));
-  }
+  history_.push(new Command(store_, std::move(changes)));
 }
 
 void EditorSession::setDisplayModes(model::DisplayModes modes) {
@@ -411,84 +403,74 @@ void EditorSession::redo() {
   keepCurrentSelected();
 }
 
-Outcome EditorSession::openSet(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kOpenSet)] = path;
-  ChangeScope scope(*this);
-  const auto opened = openImageSet(path, store_);
-  if (!opened) return {false, fileErrorText(opened.error())};
-  displayModes_ = modesOf(opened->rate, opened->idle);
-  history_.clear();
+void EditorSession::replaceSet(const model::ImageSet& set, model::SlotIndex slot,
+                               const QString& sourceFile) {
+  store_.loadImageSet(set);
+  if (slot != currentSlot()) store_.selectSlot(slot);
   selectCurrentAlone();
+  displayModes_ = modesOf(set[model::kRateDisplayModeOffset], set[model::kIdleDisplayModeOffset]);
+  history_.clear();
   markSaved();
-  sourceFile_ = path;
-  return {true, kReadText};
+  sourceFile_ = sourceFile;
 }
 
-Outcome EditorSession::saveSet(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kSaveSet)] = path;
+model::Status<pctfile::FileError> EditorSession::openSet(const QString& path) {
+  const pctfile::ReadResult read = pctfile::readImageSetFile(QFile::encodeName(path));
+  if (!read) return read.error();
+  ChangeScope scope(*this);
+  replaceSet(*read, 0, path);
+  return model::Done{};
+}
+
+model::Status<pctfile::FileError> EditorSession::saveSet(const QString& path) {
   ChangeScope scope(*this);
   const auto saved = saveImageSet(path, store_, static_cast<int>(displayModes_.rate),
                                   static_cast<int>(displayModes_.idle));
-  if (!saved) return {false, fileErrorText(saved.error())};
+  if (!saved) return saved.error();
   markSaved();
   sourceFile_ = path;
-  return {true, kSavedText};
+  return model::Done{};
 }
 
-ImportOutcome EditorSession::importBitmap(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kImportBitmap)] = path;
+bmp::LoadResult EditorSession::importBitmap(const QString& path) {
   ChangeScope scope(*this);
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
-  auto imported = editor::importBitmap(path, store_);
-  if (!imported) return {{false, bitmapErrorText(imported.error(), path)}, std::nullopt};
-  recordSlotChange<ImportCommand>(slot, before);
-  return {{true, kImportedText}, std::move(imported).value()};
+  bmp::LoadResult imported = editor::importBitmap(path, store_);
+  if (imported) recordSlotChange<ImportCommand>(slot, before);
+  return imported;
 }
 
-PictureOutcome EditorSession::readPicture(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kImportPicture)] = path;
-  exchange::Result<QImage> read = exchange::readPicture(QFile::encodeName(path));
-  if (!read) return {{false, imageErrorText(read.error())}, {}};
-  return {{true, {}}, std::move(read).value()};
+exchange::Result<QImage> EditorSession::readPicture(const QString& path) {
+  return exchange::readPicture(QFile::encodeName(path));
 }
 
-Outcome EditorSession::exportSheet(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kExportSheet)] = path;
+exchange::Status EditorSession::exportSheet(const QString& path) const {
   const std::optional<exchange::ImageKind> kind = exchange::imageKindOf(path);
-  if (!kind) return {false, kSheetNameText};
-  const exchange::Status saved =
-      exchange::saveImage(QFile::encodeName(path), exchange::sheetImage(setAsSaved()), *kind);
-  if (!saved) return {false, imageErrorText(saved.error())};
-  return {true, kSheetExportedText};
+  if (!kind)
+    return exchange::ImageError{exchange::PictureError{exchange::ImageErrorKind::kNoImageKind}};
+  return exchange::saveImage(QFile::encodeName(path), exchange::sheetImage(setAsSaved()), *kind);
 }
 
-Outcome EditorSession::importSheet(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kImportSheet)] = path;
+exchange::Status EditorSession::importSheet(const QString& path) {
   const std::optional<exchange::ImageKind> kind = exchange::imageKindOf(path);
-  if (!kind) return {false, kSheetNameText};
+  if (!kind)
+    return exchange::ImageError{exchange::PictureError{exchange::ImageErrorKind::kNoImageKind}};
   // pct import's rule without --threshold: pure black, opaque enough.
   exchange::PixelTally tally;
   const exchange::Result<exchange::SlotGrids> grids =
       exchange::readSheet(QFile::encodeName(path), *kind, {}, tally);
-  if (!grids) return {false, imageErrorText(grids.error())};
+  if (!grids) return grids.error();
   ChangeScope scope(*this);
-  replacePictures(*grids, true);
-  return {true, kSheetImportedText};
+  replaceAllPictures<SheetImportCommand>(*grids);
+  return model::Done{};
 }
 
 void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
                             const QString& sourceFile) {
   ChangeScope scope(*this);
-  store_.loadImageSet(set);
-  store_.selectSlot(slot);
-  selectCurrentAlone();
-  displayModes_ = modesOf(set[model::kRateDisplayModeOffset], set[model::kIdleDisplayModeOffset]);
-  history_.clear();
-  markSaved();
-  restored_ = true;
-  sourceFile_ = sourceFile;
-  lastFiles_[static_cast<int>(FileRole::kSaveSet)] = sourceFile;
+  replaceSet(set, slot, sourceFile);
+  restored_ = true;  // after markSaved(), which clears it
 }
 
 }  // namespace editor

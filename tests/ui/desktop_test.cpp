@@ -163,7 +163,7 @@ TEST(StartFile, ABadFileShowsTheMenusBoxAndLeavesTheClearedSet) {
     editor::EditorSession session;
     auto menu = std::make_unique<RecordingDialogs>();
     RecordingDialogs* menuDialogs = menu.get();
-    EXPECT_FALSE(session.openSet(path).ok);
+    EXPECT_FALSE(session.openSet(path).ok());
     EditorWindow other(session, QStringLiteral("Zedavozazu"), std::move(menu));
     other.openFileAtStart(path);
     other.show();

@@ -29,6 +29,7 @@
 #include "model/text_picture.hpp"
 #include "support/qstring_printer.hpp"
 #include "ui/editor_window.hpp"
+#include "ui/file_actions.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/led_preview.hpp"
 #include "ui/picture_dialog.hpp"
@@ -360,8 +361,12 @@ TEST_F(Exchange, APictureGoesIntoAnySlotAsOneStep) {
   picture.fill(Qt::black);
   ASSERT_TRUE(picture.save(path("black.png")));
   session.putText(textPicture("ZERO"));
-  EXPECT_TRUE(withPictureDialog([&] { form->importPictureInto(5, path("black.png")); },
-                                [](PictureDialog* d) { d->accept(); }));
+  EXPECT_TRUE(withPictureDialog(
+      [&] {
+        form->findChild<FileActions*>()->openFiles({path("black.png")}, 5,
+                                                   editor::FileOrigin::kDrop);
+      },
+      [](PictureDialog* d) { d->accept(); }));
   EXPECT_EQ(session.currentSlot(), 5);
   model::LedGrid all{};
   all.fill(true);

@@ -197,7 +197,7 @@ TEST_F(Recovery, TheStartFileOpensAfterTheQuestion) {
   editor::EditorSession saver;
   saver.start();
   saver.pressLed(200);
-  ASSERT_TRUE(saver.saveSet(file("start.pct")).ok);
+  ASSERT_TRUE(saver.saveSet(file("start.pct")).ok());
   leaveCopy(3, {});
 
   Editor later(folder(), file("start.pct"), {RecoveryAnswer::kLater});
@@ -210,7 +210,7 @@ TEST_F(Recovery, TheStartFileOpensAfterTheQuestion) {
 TEST_F(Recovery, RestoredWorkIsNotReplacedByTheStartFileWithoutAsking) {
   editor::EditorSession saver;
   saver.start();
-  ASSERT_TRUE(saver.saveSet(file("start.pct")).ok);
+  ASSERT_TRUE(saver.saveSet(file("start.pct")).ok());
   leaveCopy(3, {});
   Editor restoring(folder(), file("start.pct"), {RecoveryAnswer::kRestore});
   ASSERT_EQ(restoring.dialogs->said.size(), 3u);

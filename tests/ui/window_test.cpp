@@ -28,9 +28,9 @@
 #include "support/qstring_printer.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/editor_window.hpp"
+#include "ui/imported_bitmap_view.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/led_preview.hpp"
-#include "ui/preview_box.hpp"
 #include "ui/slot_list.hpp"
 #include "ui/text_dialog.hpp"
 
@@ -345,6 +345,17 @@ TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
   key(Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(dialogs->offered, (std::vector<QString>{path, QString()}));
   EXPECT_EQ(dialogs->notices.size(), 2u);
+
+  // A name is offered again even when its file could not be opened; the save dialog keeps
+  // its own.
+  const QString missing = dir.filePath(QStringLiteral("missing.pct"));
+  dialogs->answers = {missing, std::nullopt, std::nullopt};
+  key(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->notices.back(), QStringLiteral("не удаётся открыть файл изображений!"));
+  dialogs->offered.clear();
+  key(Qt::Key_O, Qt::ControlModifier);
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->offered, (std::vector<QString>{missing, path}));
 }
 
 TEST_F(Window, ImportErrorGoesToTheErrorDisplayAndChangesNothing) {
@@ -375,7 +386,7 @@ TEST_F(Window, ImportSetsTheGridAndKeepsThePreview) {
   expected[7] = true;
   EXPECT_EQ(grid->grid(), expected);
   EXPECT_EQ(store.imageSet(), model::ImageSet{});  // only the grid
-  const QImage& preview = form->findChild<PreviewBox*>("PaintBox1")->image();
+  const QImage& preview = form->findChild<ImportedBitmapView*>("PaintBox1")->image();
   EXPECT_EQ(preview.pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(preview.pixel(1, 0), qRgb(255, 255, 255));
 }
