@@ -31,8 +31,8 @@ class SlotList;
 // their events to the session and shows what the session's change signal names; it keeps
 // no editing state. The menus (menus.*), the file actions (file_actions.*) and the edits
 // that open a dialog or reach the clipboard (edit_actions.*) live in rooms of their own.
-// Controls carry the names of the original form as objectName() (src/README.md maps them
-// to the members below).
+// Controls carry fixed objectName()s (`Shape1`, `ListBox1`, ...), by which tests and
+// accessibility tools find them; src/README.md maps them to the members below.
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
