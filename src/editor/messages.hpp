@@ -37,6 +37,8 @@ inline const QString kSheetImportedText =
 inline const QString kSheetNameText = QStringLiteral(
     "лист набора должен быть файлом .png или .bmp: имя файла должно оканчиваться на .png или "
     ".bmp");
+inline const QString kDefaultSetQuestion = QStringLiteral(
+    "Заменить все 66 изображений изображениями по умолчанию? Параметры не изменятся.");
 inline const QString kSheetQuestion =
     QStringLiteral("Заменить все 66 изображений изображениями из листа?");
 // The clipboard held nothing the picture dialog takes.

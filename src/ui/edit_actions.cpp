@@ -34,11 +34,7 @@ void EditActions::writeText() {
 }
 
 void EditActions::fillDefaultSet() {
-  if (!dialogs_.confirm(QStringLiteral(
-          "Заменить все 66 изображений изображениями по умолчанию? Параметры не изменятся."))) {
-    return;
-  }
-  session_.fillDefaultSet();
+  if (dialogs_.confirm(editor::kDefaultSetQuestion)) session_.fillDefaultSet();
 }
 
 }  // namespace ui

@@ -30,7 +30,9 @@ QAction* Menus::addItem(QMenu* menu, const char* name, const QString& text,
                         const QList<QKeySequence>& shortcuts) {
   QAction* action = menu->addAction(text);
   action->setObjectName(QString::fromLatin1(name));
-  action->setShortcuts(shortcuts);
+  QList<QKeySequence> keys = shortcuts;
+  keys.removeAll(QKeySequence());  // an item without a shortcut has none, not an empty one
+  action->setShortcuts(keys);
   // Shortcuts work whatever control has the focus. A focused text field keeps its own
   // keys (Ctrl+Z undoes the typing there): Qt asks it first, and only keys it leaves
   // reach these window-wide shortcuts.
@@ -62,7 +64,7 @@ void Menus::buildFileMenu(FileActions& files) {
   recentMenu_->setToolTipsVisible(true);  // each set's full path
   files.setRecentSets(nullptr, recentMenu_);
   menu->addSeparator()->setObjectName(QStringLiteral("N5"));
-  QAction* exit = addItem(menu, "FileExit1", QStringLiteral("Выход"), {QKeySequence()});
+  QAction* exit = addItem(menu, "FileExit1", QStringLiteral("Выход"), {});
   connect(exit, &QAction::triggered, window_, &QWidget::close);
 }
 
