@@ -71,10 +71,7 @@ exchange::Result<QImage> readPicture(const QString& path, exchange::Placement pl
     return exchange::readPicture(nativeName(path));
   }
   const bmp::LoadResult loaded = bmp::loadBitmapFile(nativeName(path).toStdString());
-  if (!loaded) {
-    return exchange::ImageError{.kind = exchange::ImageErrorKind::kBitmap,
-                                .bitmap = loaded.error()};
-  }
+  if (!loaded) return exchange::ImageError{loaded.error()};
   QImage image(std::min(loaded->width, int{model::kColumns}),
                std::min(loaded->height, int{model::kRows}), QImage::Format_ARGB32);
   // What the file ended before stays transparent, so dark.
@@ -92,7 +89,8 @@ exchange::Result<QImage> readPicture(const QString& path, exchange::Placement pl
 // to the matrix anyway can be scaled down first.
 QString pictureErrorText(const exchange::ImageError& error, exchange::Placement placement) {
   const QString text = imageErrorText(error, kPictureNoun);
-  if (error.kind != exchange::ImageErrorKind::kTooLarge) return text;
+  const auto* picture = std::get_if<exchange::PictureError>(&error);
+  if (!picture || picture->kind != exchange::ImageErrorKind::kTooLarge) return text;
   if (placement == exchange::Placement::kNone) {
     return text + QStringLiteral("; only the top-left 44 x 8 is used, so crop it");
   }

@@ -1,6 +1,7 @@
 #include "cli/error_texts.hpp"
 
 #include <QFile>
+#include <QImageWriter>
 #include <cstring>
 
 #include "exchange/image_files.hpp"
@@ -71,41 +72,68 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& what) {
   return {};
 }
 
-QString imageErrorText(const exchange::ImageError& error, const QString& what) {
+namespace {
+
+// Qt's words for QImageWriter's errors.
+QString encodeErrorText(std::int64_t writerError) {
+  switch (writerError) {
+    case QImageWriter::DeviceError:
+      return QStringLiteral("Device not writable");
+    case QImageWriter::UnsupportedFormatError:
+      return QStringLiteral("Unsupported image format");
+    case QImageWriter::InvalidImageError:
+      return QStringLiteral("Image is empty");
+    default:
+      return QStringLiteral("Unknown error");
+  }
+}
+
+QString pictureErrorText(const exchange::PictureError& error) {
   using exchange::ImageErrorKind;
   switch (error.kind) {
-    case ImageErrorKind::kFile: {
-      const QString text = fileErrorText(error.file, what);
-      return error.reason.isEmpty() ? text : text + QStringLiteral(": ") + error.reason;
-    }
-    case ImageErrorKind::kBitmap:
-      return bitmapErrorText(error.bitmap, what);
+    case ImageErrorKind::kNoImageKind:
+      return QStringLiteral("the name must end in .png or .bmp");
     case ImageErrorKind::kNotPng:
       return QStringLiteral("not a PNG file (its first bytes are not a PNG signature)");
     case ImageErrorKind::kUnknownFormat:
       return QStringLiteral("not a picture any of Qt's image readers knows");
+    case ImageErrorKind::kPngDamaged:
+      return QStringLiteral("the PNG data is damaged or cut short");
     case ImageErrorKind::kDamaged:
-      // Qt's words, where a reader other than the PNG one gave them.
-      if (error.reason.isEmpty()) return QStringLiteral("the PNG data is damaged or cut short");
-      return QStringLiteral("the picture cannot be decoded: ") + error.reason;
-    case ImageErrorKind::kTooLarge:
-      return QStringLiteral("%1 x %2 pixels is larger than the %3 pixels pct reads")
-          .arg(error.size.width())
-          .arg(error.size.height())
+      return QStringLiteral("the picture cannot be decoded: its data is damaged or cut short");
+    case ImageErrorKind::kTooLarge: {
+      const QSize size = exchange::detailSize(error.detail);
+      return QStringLiteral(
+                 "%1 x %2 pixels is larger than the %3 pixels pct reads")
+          .arg(size.width())
+          .arg(size.height())
           .arg(exchange::kMaxPicturePixels);
-    case ImageErrorKind::kWrongSheetSize:
+    }
+    case ImageErrorKind::kWrongSheetSize: {
+      const QSize size = exchange::detailSize(error.detail);
       return QStringLiteral(
                  "the sheet is %1 x %2 pixels; it must be %3 x %4, one 44 x 8 band per slot")
-          .arg(error.size.width())
-          .arg(error.size.height())
+          .arg(size.width())
+          .arg(size.height())
           .arg(exchange::kSheetSize.width())
           .arg(exchange::kSheetSize.height());
+    }
     case ImageErrorKind::kSheetFileTooLarge:
-      return QStringLiteral("%1 bytes is far too large for a 44 x 528 sheet").arg(error.bytes);
+      return QStringLiteral("%1 bytes is far too large for a 44 x 528 sheet").arg(error.detail);
     case ImageErrorKind::kCannotEncode:
-      return error.reason;
+      return encodeErrorText(error.detail);
   }
   return {};
+}
+
+}  // namespace
+
+QString imageErrorText(const exchange::ImageError& error, const QString& what) {
+  if (const auto* file = std::get_if<pctfile::FileError>(&error)) return fileErrorText(*file, what);
+  if (const auto* bitmap = std::get_if<bmp::LoadError>(&error)) {
+    return bitmapErrorText(*bitmap, what);
+  }
+  return pictureErrorText(std::get<exchange::PictureError>(error));
 }
 
 std::optional<QString> darkPixelsWarning(const exchange::PixelTally& tally) {

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <algorithm>
 
-#include "editor/messages.hpp"
 #include "editor/picture_commands.hpp"
 #include "editor/set_files.hpp"
 #include "exchange/image_files.hpp"
@@ -142,7 +141,7 @@ bool EditorSession::comparesUnsaved() const {
              byte(displayModes_.idle != model::IdleDisplayMode::kBitDepth);
 }
 
-bool EditorSession::changes(PictureOperation operation) const {
+bool EditorSession::wouldChange(PictureOperation operation) const {
   if (selectedCount() == 1) return applied(operation, grid()) != grid();
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     if (!selection_[slot]) continue;
@@ -261,19 +260,16 @@ void EditorSession::selectAll() {
   selection_.set();
 }
 
-Outcome EditorSession::copySlots(const std::vector<model::SlotIndex>& sources,
-                                 model::SlotIndex target) {
+model::Status<CopySlotsError> EditorSession::copySlots(const std::vector<model::SlotIndex>& sources,
+                                                       model::SlotIndex target) {
   const auto count = static_cast<int>(sources.size());
-  if (count == 0 || target < 0 || target >= model::kSlotCount) return {false, QString()};
+  const CopySlotsError noSuchSlot{CopySlotsRefusal::kNoSuchSlot};
+  if (count == 0 || target < 0 || target >= model::kSlotCount) return noSuchSlot;
   for (model::SlotIndex source : sources) {
-    if (source < 0 || source >= model::kSlotCount) return {false, QString()};
+    if (source < 0 || source >= model::kSlotCount) return noSuchSlot;
   }
   if (target + count > model::kSlotCount) {
-    return {false, QStringLiteral("Не хватает режимов: выбрано %1, а от «%2» до конца списка "
-                                  "только %3. Ничего не скопировано.")
-                       .arg(count)
-                       .arg(QString::fromStdString(model::slotCaptions()[target]))
-                       .arg(model::kSlotCount - target)};
+    return CopySlotsError{CopySlotsRefusal::kPastLastSlot, 0, count};
   }
   ChangeScope scope(*this);
   // Read before any write: the run may overlap its sources.
@@ -291,7 +287,7 @@ Outcome EditorSession::copySlots(const std::vector<model::SlotIndex>& sources,
     history_.push(new PicturesCommand(stepName(Step::kCopySlots), store_, std::move(changes),
                                       shownBefore, target));
   }
-  return {true, QString()};
+  return model::Done{};
 }
 
 void EditorSession::copySlot() {
@@ -389,84 +385,74 @@ void EditorSession::redo() {
   keepCurrentSelected();
 }
 
-Outcome EditorSession::openSet(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kOpenSet)] = path;
-  ChangeScope scope(*this);
-  const auto opened = openImageSet(path, store_);
-  if (!opened) return {false, fileErrorText(opened.error())};
-  displayModes_ = modesOf(opened->rate, opened->idle);
-  history_.clear();
+void EditorSession::replaceSet(const model::ImageSet& set, model::SlotIndex slot,
+                               const QString& sourceFile) {
+  store_.loadImageSet(set);
+  if (slot != currentSlot()) store_.selectSlot(slot);
   selectCurrentAlone();
+  displayModes_ = modesOf(set[model::kRateDisplayModeOffset], set[model::kIdleDisplayModeOffset]);
+  history_.clear();
   markSaved();
-  sourceFile_ = path;
-  return {true, kReadText};
+  sourceFile_ = sourceFile;
 }
 
-Outcome EditorSession::saveSet(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kSaveSet)] = path;
+model::Status<pctfile::FileError> EditorSession::openSet(const QString& path) {
+  const pctfile::ReadResult read = pctfile::readImageSetFile(QFile::encodeName(path));
+  if (!read) return read.error();
+  ChangeScope scope(*this);
+  replaceSet(*read, 0, path);
+  return model::Done{};
+}
+
+model::Status<pctfile::FileError> EditorSession::saveSet(const QString& path) {
   ChangeScope scope(*this);
   const auto saved = saveImageSet(path, store_, static_cast<int>(displayModes_.rate),
                                   static_cast<int>(displayModes_.idle));
-  if (!saved) return {false, fileErrorText(saved.error())};
+  if (!saved) return saved.error();
   markSaved();
   sourceFile_ = path;
-  return {true, kSavedText};
+  return model::Done{};
 }
 
-ImportOutcome EditorSession::importBitmap(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kImportBitmap)] = path;
+bmp::LoadResult EditorSession::importBitmap(const QString& path) {
   ChangeScope scope(*this);
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
-  auto imported = editor::importBitmap(path, store_);
-  if (!imported) return {{false, bitmapErrorText(imported.error(), path)}, std::nullopt};
-  recordSlotChange(Step::kImport, slot, before);
-  return {{true, kImportedText}, std::move(imported).value()};
+  bmp::LoadResult imported = editor::importBitmap(path, store_);
+  if (imported) recordSlotChange(Step::kImport, slot, before);
+  return imported;
 }
 
-PictureOutcome EditorSession::readPicture(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kImportPicture)] = path;
-  exchange::Result<QImage> read = exchange::readPicture(QFile::encodeName(path));
-  if (!read) return {{false, imageErrorText(read.error())}, {}};
-  return {{true, {}}, std::move(read).value()};
+exchange::Result<QImage> EditorSession::readPicture(const QString& path) {
+  return exchange::readPicture(QFile::encodeName(path));
 }
 
-Outcome EditorSession::exportSheet(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kExportSheet)] = path;
+exchange::Status EditorSession::exportSheet(const QString& path) const {
   const std::optional<exchange::ImageKind> kind = exchange::imageKindOf(path);
-  if (!kind) return {false, kSheetNameText};
-  const exchange::Status saved =
-      exchange::saveImage(QFile::encodeName(path), exchange::sheetImage(setAsSaved()), *kind);
-  if (!saved) return {false, imageErrorText(saved.error())};
-  return {true, kSheetExportedText};
+  if (!kind)
+    return exchange::ImageError{exchange::PictureError{exchange::ImageErrorKind::kNoImageKind}};
+  return exchange::saveImage(QFile::encodeName(path), exchange::sheetImage(setAsSaved()), *kind);
 }
 
-Outcome EditorSession::importSheet(const QString& path) {
-  lastFiles_[static_cast<int>(FileRole::kImportSheet)] = path;
+exchange::Status EditorSession::importSheet(const QString& path) {
   const std::optional<exchange::ImageKind> kind = exchange::imageKindOf(path);
-  if (!kind) return {false, kSheetNameText};
+  if (!kind)
+    return exchange::ImageError{exchange::PictureError{exchange::ImageErrorKind::kNoImageKind}};
   // pct import's rule without --threshold: pure black, opaque enough.
   exchange::PixelTally tally;
   const exchange::Result<exchange::SlotGrids> grids =
       exchange::readSheet(QFile::encodeName(path), *kind, {}, tally);
-  if (!grids) return {false, imageErrorText(grids.error())};
+  if (!grids) return grids.error();
   ChangeScope scope(*this);
   replacePictures(Step::kSheetImport, *grids);
-  return {true, kSheetImportedText};
+  return model::Done{};
 }
 
 void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
                             const QString& sourceFile) {
   ChangeScope scope(*this);
-  store_.loadImageSet(set);
-  store_.selectSlot(slot);
-  selectCurrentAlone();
-  displayModes_ = modesOf(set[model::kRateDisplayModeOffset], set[model::kIdleDisplayModeOffset]);
-  history_.clear();
-  markSaved();
-  restored_ = true;
-  sourceFile_ = sourceFile;
-  lastFiles_[static_cast<int>(FileRole::kSaveSet)] = sourceFile;
+  replaceSet(set, slot, sourceFile);
+  restored_ = true;  // after markSaved(), which clears it
 }
 
 }  // namespace editor

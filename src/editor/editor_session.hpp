@@ -9,16 +9,17 @@
 #include <optional>
 #include <vector>
 
-#include "editor/file_role.hpp"
 #include "editor/picture_operations.hpp"
 #include "editor/slot_picture_change.hpp"
 #include "editor/step_names.hpp"
+#include "exchange/errors.hpp"
+#include "file/file_access.hpp"
 #include "import/bitmap.hpp"
 #include "model/display_options.hpp"
 #include "model/image_store.hpp"
 
 // One editing session: the set, the current slot and its grid, the held copy, the display
-// options, the picture history, the set as last saved and the files last used. Every view
+// options, the picture history and the set as last saved. Every view
 // shows it and forwards the user's actions to it; one signal says what each action changed.
 namespace editor {
 
@@ -42,22 +43,12 @@ struct SessionChange {
   static SessionChange everything();
 };
 
-// What a file action tells the user: whether it succeeded, and in which words.
-struct Outcome {
-  bool ok = false;
-  QString text;
+// Why copySlots() refused; nothing changed.
+enum class CopySlotsRefusal {
+  kNoSuchSlot,    // a source or the target is no slot, or there is no source
+  kPastLastSlot,  // detail: how many slots the copy needed
 };
-
-// A picture read for the picture dialog, on success.
-struct PictureOutcome {
-  Outcome outcome;
-  QImage picture;
-};
-
-struct ImportOutcome {
-  Outcome outcome;
-  std::optional<bmp::Picture> picture;  // the decoded picture, on success
-};
+using CopySlotsError = model::Error<CopySlotsRefusal>;
 
 // The name of an action that reaches `count` selected slots: "Инвертировать (выбрано: 5)".
 QString selectionActionName(const QString& action, int count);
@@ -79,16 +70,14 @@ class EditorSession : public QObject {
   // Whether the pictures or the options differ from the set as last saved or opened.
   bool hasUnsavedChanges() const { return unsaved_; }
   const QUndoStack& history() const { return history_; }
-  // Whether the operation would change the current picture.
-  bool changes(PictureOperation operation) const;
+  // Whether the operation would change the picture of any selected slot.
+  bool wouldChange(PictureOperation operation) const;
   // A slot's picture as shown: the current slot's is the grid, stored or not.
   model::LedGrid picture(model::SlotIndex slot) const;
   // The slots that "Очистить", "Вставить" and the picture operations reach: the current
   // slot alone, unless the overview selected more. The current slot is always one of them.
   const std::bitset<model::kSlotCount>& selection() const { return selection_; }
   int selectedCount() const { return static_cast<int>(selection_.count()); }
-  // The name last given to that file's dialog, empty the first time.
-  QString lastFile(FileRole role) const { return lastFiles_[static_cast<int>(role)]; }
   // The file the set was last opened from or saved to; empty for a set of no file.
   const QString& sourceFile() const { return sourceFile_; }
 
@@ -112,7 +101,8 @@ class EditorSession : public QObject {
   // Copies the sources' pictures, in order, into the slots from `target` on, as one step;
   // `target` becomes current and the slots written are selected. Refuses, changing
   // nothing, when they would run past the last slot.
-  Outcome copySlots(const std::vector<model::SlotIndex>& sources, model::SlotIndex target);
+  model::Status<CopySlotsError> copySlots(const std::vector<model::SlotIndex>& sources,
+                                          model::SlotIndex target);
   void copySlot();
   // The copied slot's picture replaces the current one; one copy, one paste.
   void pasteSlot();
@@ -131,22 +121,23 @@ class EditorSession : public QObject {
   void redo();
 
   // Reads the set; only on success it replaces everything, with a new history.
-  Outcome openSet(const QString& path);
+  model::Status<pctfile::FileError> openSet(const QString& path);
   // Stores the grid and the options into the set, then writes it.
-  Outcome saveSet(const QString& path);
-  // Decodes the picture; only on success the grid takes its LED states.
-  ImportOutcome importBitmap(const QString& path);
+  model::Status<pctfile::FileError> saveSet(const QString& path);
+  // Decodes the picture; only on success the grid takes its LED states. Gives the
+  // decoded picture, which the window shows beside the grid.
+  bmp::LoadResult importBitmap(const QString& path);
   // Reads any picture Qt reads, for the picture dialog; nothing changes yet.
-  PictureOutcome readPicture(const QString& path);
+  static exchange::Result<QImage> readPicture(const QString& path);
   // Writes all 66 pictures as the sheet `pct export` writes: a PNG or a BMP by the name.
-  Outcome exportSheet(const QString& path);
+  exchange::Status exportSheet(const QString& path) const;
   // Reads such a sheet as `pct import` does; on success all 66 pictures are replaced as
   // one step and the options stay.
-  Outcome importSheet(const QString& path);
+  exchange::Status importSheet(const QString& path);
 
   // Unsaved work brought back (a recovery copy): the set is put in place as opening a
   // file would, `slot` becomes current, and the work stays unsaved until it is saved.
-  // The save dialog offers `sourceFile`, the file the work came from.
+  // `sourceFile` is the file the work came from.
   void restore(const model::ImageSet& set, model::SlotIndex slot, const QString& sourceFile);
 
  signals:
@@ -167,6 +158,9 @@ class EditorSession : public QObject {
   void selectCurrentAlone();
   // Every slot's picture from `after`, as one step; the current slot stays.
   void replacePictures(Step step, const SlotPictures& after);
+  // The set in place of the one edited, `slot` current, with a new history; what
+  // opening a file and restoring a recovery copy share.
+  void replaceSet(const model::ImageSet& set, model::SlotIndex slot, const QString& sourceFile);
 
   model::ImageStore store_;
   model::DisplayModes displayModes_;
@@ -180,7 +174,6 @@ class EditorSession : public QObject {
   QString sourceFile_;
   int stroke_ = 0;             // the number of the drag stroke under way
   bool strokeLights_ = false;  // the state that stroke gives the LEDs it enters
-  std::array<QString, kFileRoleCount> lastFiles_;
   std::bitset<model::kSlotCount> selection_{1};
   model::SlotIndex anchor_ = 0;  // where a range selection starts
 };

@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QImageWriter>
 #include <cstring>
 
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
+#include "model/slot_catalogue.hpp"
 
 namespace editor {
 
@@ -85,16 +87,14 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& path) {
 namespace {
 
 // ": " and the system's words for the error, or nothing when it gave no number.
-QString because(int systemError, const QString& reason = {}) {
-  if (systemError != 0)
-    return QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
-  if (!reason.isEmpty()) return QStringLiteral(": ") + reason;
-  return {};
+QString because(int systemError) {
+  if (systemError == 0) return {};
+  return QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
 }
 
-QString pictureFileText(const pctfile::FileError& error, const QString& reason) {
+QString pictureFileText(const pctfile::FileError& error) {
   using pctfile::FileErrorKind;
-  const QString why = because(error.systemError, reason);
+  const QString why = because(error.systemError);
   switch (error.kind) {
     case FileErrorKind::kCannotOpenForWrite:
     case FileErrorKind::kNoReader:
@@ -118,53 +118,151 @@ QString pictureFileText(const pctfile::FileError& error, const QString& reason) 
 
 }  // namespace
 
-QString imageErrorText(const exchange::ImageError& error) {
+namespace {
+
+QString encodeErrorText(std::int64_t writerError) {
+  switch (writerError) {
+    case QImageWriter::DeviceError:
+      return QStringLiteral(": файл недоступен для записи");
+    case QImageWriter::UnsupportedFormatError:
+      return QStringLiteral(": формат не поддерживается");
+    case QImageWriter::InvalidImageError:
+      return QStringLiteral(": изображение пусто");
+    default:
+      return {};
+  }
+}
+
+QString pictureErrorText(const exchange::PictureError& error) {
   using exchange::ImageErrorKind;
   switch (error.kind) {
-    case ImageErrorKind::kFile:
-      return pictureFileText(error.file, error.reason);
-    case ImageErrorKind::kBitmap:
-      if (error.bitmap.kind == bmp::LoadErrorKind::kCannotOpen ||
-          error.bitmap.kind == bmp::LoadErrorKind::kNotARegularFile) {
-        return pictureFileText(
-            {pctfile::FileErrorKind::kCannotOpenForRead, error.bitmap.systemError}, {});
-      }
-      return QStringLiteral("файл BMP повреждён или обрезан: декодер редактора его не читает");
+    case ImageErrorKind::kNoImageKind:
+      return kSheetNameText;
     case ImageErrorKind::kNotPng:
       return QStringLiteral("это не файл PNG: его первые байты не подпись PNG");
     case ImageErrorKind::kUnknownFormat:
       return QStringLiteral(
           "формат файла не распознан: это не изображение, которое умеет читать Qt");
+    case ImageErrorKind::kPngDamaged:
     case ImageErrorKind::kDamaged:
-      return QStringLiteral("данные изображения повреждены или обрезаны") +
-             because(0, error.reason);
-    case ImageErrorKind::kTooLarge:
+      return QStringLiteral("данные изображения повреждены или обрезаны");
+    case ImageErrorKind::kTooLarge: {
+      const QSize size = exchange::detailSize(error.detail);
       return QStringLiteral(
                  "изображение %1 x %2 пикселей слишком велико: читаются изображения не больше "
                  "%3 миллионов пикселей; уменьшите или обрежьте его")
-          .arg(error.size.width())
-          .arg(error.size.height())
+          .arg(size.width())
+          .arg(size.height())
           .arg(exchange::kMaxPicturePixels / 1'000'000);
-    case ImageErrorKind::kWrongSheetSize:
+    }
+    case ImageErrorKind::kWrongSheetSize: {
+      const QSize size = exchange::detailSize(error.detail);
       return QStringLiteral(
                  "лист имеет размер %1 x %2 пикселей, а должен быть %3 x %4: по полосе 44 x 8 "
                  "на каждый из 66 режимов")
-          .arg(error.size.width())
-          .arg(error.size.height())
+          .arg(size.width())
+          .arg(size.height())
           .arg(exchange::kSheetSize.width())
           .arg(exchange::kSheetSize.height());
+    }
     case ImageErrorKind::kSheetFileTooLarge:
       return QStringLiteral("файл размером %1 слишком велик для листа 44 x 528")
-          .arg(bytesText(error.bytes));
+          .arg(bytesText(error.detail));
     case ImageErrorKind::kCannotEncode:
-      return QStringLiteral("не удаётся закодировать изображение") + because(0, error.reason);
+      return QStringLiteral("не удаётся закодировать изображение") + encodeErrorText(error.detail);
   }
   return {};
 }
 
+QString recoveryObstacleText(const RecoveryError& error) {
+  switch (static_cast<RecoveryObstacle>(error.detail)) {
+    case RecoveryObstacle::kCopy:
+      return because(error.systemError);
+    case RecoveryObstacle::kFolder:
+      return QStringLiteral(": не удаётся создать папку для копий");
+    case RecoveryObstacle::kLockHeld:
+      return QStringLiteral(": файл блокировки занят другим процессом");
+    case RecoveryObstacle::kLockDenied:
+      return QStringLiteral(": нет прав на создание файла блокировки");
+    case RecoveryObstacle::kLock:
+      return QStringLiteral(": не удаётся создать файл блокировки");
+  }
+  return {};
+}
+
+}  // namespace
+
+QString imageErrorText(const exchange::ImageError& error) {
+  if (const auto* file = std::get_if<pctfile::FileError>(&error)) return pictureFileText(*file);
+  if (const auto* bitmap = std::get_if<bmp::LoadError>(&error)) {
+    if (bitmap->kind == bmp::LoadErrorKind::kCannotOpen ||
+        bitmap->kind == bmp::LoadErrorKind::kNotARegularFile) {
+      return pictureFileText({pctfile::FileErrorKind::kCannotOpenForRead, bitmap->systemError});
+    }
+    return QStringLiteral("файл BMP повреждён или обрезан: декодер редактора его не читает");
+  }
+  return pictureErrorText(std::get<exchange::PictureError>(error));
+}
+
 QString recoveryErrorText(const RecoveryError& error) {
   const QString text = QStringLiteral("копия для восстановления не записана");
-  return error.reason.isEmpty() ? text : text + QStringLiteral(": ") + error.reason;
+  switch (error.kind) {
+    case RecoveryErrorKind::kCannotWrite:
+      return text + recoveryObstacleText(error);
+    case RecoveryErrorKind::kGone:
+      return text + QStringLiteral(": копию тем временем удалил другой редактор");
+    case RecoveryErrorKind::kCannotRead:
+    case RecoveryErrorKind::kDamaged:
+    case RecoveryErrorKind::kCannotRemove:
+      return text + because(error.systemError);
+  }
+  return text;
+}
+
+Message setOpenedMessage(const model::Status<pctfile::FileError>& opened) {
+  return {Severity::kNotice, opened ? kReadText : fileErrorText(opened.error())};
+}
+
+Message setSavedMessage(const model::Status<pctfile::FileError>& saved) {
+  return {Severity::kNotice, saved ? kSavedText : fileErrorText(saved.error())};
+}
+
+Message bitmapImportedMessage(const bmp::LoadResult& imported, const QString& path) {
+  if (!imported) return errorMessage(bitmapErrorText(imported.error(), path));
+  return {Severity::kNotice, kImportedText};
+}
+
+Message pictureUnreadMessage(const exchange::ImageError& error) {
+  return errorMessage(imageErrorText(error));
+}
+
+Message sheetExportedMessage(const exchange::Status& exported) {
+  if (!exported) return errorMessage(imageErrorText(exported.error()));
+  return {Severity::kNotice, kSheetExportedText};
+}
+
+Message sheetImportedMessage(const exchange::Status& imported) {
+  if (!imported) return errorMessage(imageErrorText(imported.error()));
+  return {Severity::kNotice, kSheetImportedText};
+}
+
+Message clipboardRefusedMessage(const exchange::ClipboardError& error) {
+  switch (error.kind) {
+    case exchange::ClipboardRefusal::kEmpty:
+      return errorMessage(kClipboardEmptyText);
+    case exchange::ClipboardRefusal::kTextNotAGrid:
+      return errorMessage(kClipboardTextShapeText);
+  }
+  return errorMessage(kClipboardEmptyText);
+}
+
+std::optional<Message> copyRefusedMessage(const CopySlotsError& error, model::SlotIndex target) {
+  if (error.kind != CopySlotsRefusal::kPastLastSlot) return std::nullopt;
+  return errorMessage(QStringLiteral("Не хватает режимов: выбрано %1, а от «%2» до конца списка "
+                                     "только %3. Ничего не скопировано.")
+                          .arg(error.detail)
+                          .arg(QString::fromStdString(model::slotCaptions()[target]))
+                          .arg(model::kSlotCount - target));
 }
 
 QString settingsLeftAloneText(const QString& path) {

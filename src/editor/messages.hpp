@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
+#include "editor/editor_session.hpp"
 #include "editor/recovery_store.hpp"
+#include "exchange/clipboard_data.hpp"
 #include "exchange/errors.hpp"
 #include "file/image_set_file.hpp"
 #include "import/bitmap.hpp"
@@ -10,6 +13,19 @@
 // The window's words for what the editor's use cases report: the one place where the
 // libraries' error kinds become Russian texts.
 namespace editor {
+
+// How much a message weighs, which decides its box (ui's showMessage()):
+// - kNotice: a result, or a failure of the set's own file (.pct), which the editor
+//   detects itself and after which everything is as it was. Shown in the notice box.
+// - kError: a picture, a sheet, the clipboard or a drop the editor could not take, in the
+//   words of the readers' errors. Shown in the error display.
+enum class Severity { kNotice, kError };
+
+struct Message {
+  Severity severity = Severity::kNotice;
+  QString text;
+  friend bool operator==(const Message&, const Message&) = default;
+};
 
 inline const QString kSavedText = QStringLiteral("Файл изображений записан.");
 inline const QString kReadText = QStringLiteral("Файл изображений прочитан.");
@@ -21,6 +37,8 @@ inline const QString kSheetImportedText =
 inline const QString kSheetNameText = QStringLiteral(
     "лист набора должен быть файлом .png или .bmp: имя файла должно оканчиваться на .png или "
     ".bmp");
+inline const QString kDefaultSetQuestion = QStringLiteral(
+    "Заменить все 66 изображений изображениями по умолчанию? Параметры не изменятся.");
 inline const QString kSheetQuestion =
     QStringLiteral("Заменить все 66 изображений изображениями из листа?");
 // The clipboard held nothing the picture dialog takes.
@@ -41,6 +59,19 @@ QString russianCount(qint64 count, const char* one, const char* few, const char*
 
 // The window's text for a failed save or open.
 QString fileErrorText(const pctfile::FileError& error);
+
+// What the window says after each file action of the session.
+Message setOpenedMessage(const model::Status<pctfile::FileError>& opened);
+Message setSavedMessage(const model::Status<pctfile::FileError>& saved);
+Message bitmapImportedMessage(const bmp::LoadResult& imported, const QString& path);
+Message pictureUnreadMessage(const exchange::ImageError& error);
+Message sheetExportedMessage(const exchange::Status& exported);
+Message sheetImportedMessage(const exchange::Status& imported);
+// Nothing for a copy of no slot, which no view asks for.
+std::optional<Message> copyRefusedMessage(const CopySlotsError& error, model::SlotIndex target);
+Message clipboardRefusedMessage(const exchange::ClipboardError& error);
+// An error with a fixed text (a drop refused, an empty clipboard).
+inline Message errorMessage(const QString& text) { return {Severity::kError, text}; }
 // The error display's text for a picture that could not be imported. These stay in English,
 // in a bitmap loader's usual words ("Cannot open file PATH", "Stream read error", "Bitmap
 // image is not valid").
@@ -49,7 +80,8 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& path);
 // The error display's text for a picture or a sheet that could not be read or written.
 QString imageErrorText(const exchange::ImageError& error);
 
-// The line the window shows, without a box, when the recovery copy could not be written.
+// The line the window shows in its title, without a box, when the recovery copy could not
+// be written.
 QString recoveryErrorText(const RecoveryError& error);
 
 // Said once, in the title as a recovery failure is, when the settings file is not a

@@ -22,8 +22,8 @@ constexpr qint64 kMagicSize = 8;
 const QString kCopySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
 
-QString systemReason(int error) {
-  return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+RecoveryError cannotWrite(RecoveryObstacle obstacle, int systemError = 0) {
+  return {RecoveryErrorKind::kCannotWrite, systemError, static_cast<std::int64_t>(obstacle)};
 }
 
 template <typename T>
@@ -45,14 +45,14 @@ std::unique_ptr<QLockFile> lockFor(const QString& file) {
   return lock;
 }
 
-QString lockErrorText(const QLockFile& lock) {
+RecoveryObstacle lockObstacle(const QLockFile& lock) {
   switch (lock.error()) {
     case QLockFile::LockFailedError:
-      return QStringLiteral("the lock is held by another process");
+      return RecoveryObstacle::kLockHeld;
     case QLockFile::PermissionError:
-      return QStringLiteral("no permission to create the lock file");
+      return RecoveryObstacle::kLockDenied;
     default:
-      return QStringLiteral("the lock file could not be created");
+      return RecoveryObstacle::kLock;
   }
 }
 
@@ -79,26 +79,24 @@ QByteArray encodeRecoveryCopy(const RecoveryContent& content) {
 }
 
 model::Result<RecoveryContent, RecoveryError> decodeRecoveryCopy(const QByteArray& bytes) {
-  const auto damaged = [](const char* why) {
-    return RecoveryError{RecoveryErrorKind::kDamaged, QString::fromLatin1(why)};
-  };
-  if (bytes.size() < kSetSize + kRecoveryTrailerSize) return damaged("too short");
+  const RecoveryError damaged{RecoveryErrorKind::kDamaged};
+  if (bytes.size() < kSetSize + kRecoveryTrailerSize) return damaged;  // too short
   const char* trailer = bytes.constData() + kSetSize;
-  if (std::memcmp(trailer, kRecoveryMagic, kMagicSize) != 0) return damaged("no recovery trailer");
+  if (std::memcmp(trailer, kRecoveryMagic, kMagicSize) != 0) return damaged;  // no trailer
   const auto slot = take<quint16>(trailer + 8);
   const auto savedAt = take<qint64>(trailer + 10);
   const auto sourceSize = take<quint32>(trailer + 18);
   // Both sides are far below 2^62: no overflow.
   if (bytes.size() != kSetSize + kRecoveryTrailerSize + static_cast<qint64>(sourceSize)) {
-    return damaged("size does not match the trailer");
+    return damaged;  // the size does not match the trailer
   }
-  if (slot >= model::kSlotCount) return damaged("slot out of range");
+  if (slot >= model::kSlotCount) return damaged;  // no such slot
 
   RecoveryContent content;
   for (qint64 i = 0; i < kSetSize; ++i) {
     const auto byte = static_cast<std::uint8_t>(bytes[i]);
     // Saving writes nothing else; any other byte means the copy is not what was written.
-    if (byte != 0 && byte != 0xFF) return damaged("set byte neither 0x00 nor 0xFF");
+    if (byte != 0 && byte != 0xFF) return damaged;
     content.set[i] = byte != 0 ? 1 : 0;
   }
   content.slot = slot;
@@ -109,16 +107,14 @@ model::Result<RecoveryContent, RecoveryError> decodeRecoveryCopy(const QByteArra
 
 model::Result<RecoveryContent, RecoveryError> readRecoveryFile(const QString& file) {
   auto opened = pctfile::openRegularFile(QFile::encodeName(file));
-  if (!opened)
-    return RecoveryError{RecoveryErrorKind::kCannotRead, systemReason(opened.error().systemError)};
+  if (!opened) return RecoveryError{RecoveryErrorKind::kCannotRead, opened.error().systemError};
   QFile& in = **opened;
   // A name of more than 64 KiB is not one a copy was written with.
   constexpr qint64 kLargest = kSetSize + kRecoveryTrailerSize + 65536;
-  if (in.size() > kLargest)
-    return RecoveryError{RecoveryErrorKind::kDamaged, QStringLiteral("too long")};
+  if (in.size() > kLargest) return RecoveryError{RecoveryErrorKind::kDamaged};
   const QByteArray bytes = in.read(kLargest + 1);
   if (in.error() != QFileDevice::NoError) {
-    return RecoveryError{RecoveryErrorKind::kCannotRead, in.errorString()};
+    return RecoveryError{RecoveryErrorKind::kCannotRead};
   }
   return decodeRecoveryCopy(bytes);
 }
@@ -138,12 +134,11 @@ QString RecoveryStore::copyFile() const { return folder_ + u'/' + id_ + kCopySuf
 model::Status<RecoveryError> RecoveryStore::holdLock() {
   if (lock_) return model::Done{};
   if (!QDir().mkpath(folder_)) {
-    return RecoveryError{RecoveryErrorKind::kCannotWrite,
-                         QStringLiteral("the folder %1 could not be created").arg(folder_)};
+    return cannotWrite(RecoveryObstacle::kFolder);
   }
   auto lock = lockFor(folder_ + u'/' + id_ + kLockSuffix);
   if (!lock->tryLock(0)) {
-    return RecoveryError{RecoveryErrorKind::kCannotWrite, lockErrorText(*lock)};
+    return cannotWrite(lockObstacle(*lock));
   }
   lock_ = std::move(lock);
   return model::Done{};
@@ -159,8 +154,7 @@ model::Status<RecoveryError> RecoveryStore::write(const model::ImageSet& asSaved
   // name still holds a whole copy); never written in place.
   const auto written = pctfile::replaceFileWhole(QFile::encodeName(copyFile()), bytes);
   if (!written) {
-    return RecoveryError{RecoveryErrorKind::kCannotWrite,
-                         systemReason(written.error().systemError)};
+    return cannotWrite(RecoveryObstacle::kCopy, written.error().systemError);
   }
   return model::Done{};
 }
@@ -168,7 +162,7 @@ model::Status<RecoveryError> RecoveryStore::write(const model::ImageSet& asSaved
 model::Status<RecoveryError> RecoveryStore::remove() {
   QFile copy(copyFile());
   if (copy.exists() && !copy.remove()) {
-    return RecoveryError{RecoveryErrorKind::kCannotRemove, copy.errorString()};
+    return RecoveryError{RecoveryErrorKind::kCannotRemove};
   }
   // Only with the copy gone: a lock released first would let another editor offer it.
   lock_.reset();
@@ -215,7 +209,7 @@ model::Status<RecoveryError> RecoveryStore::discard(RecoveryCopy&& copy) const {
   const RecoveryCopy claimed = std::move(copy);  // the claim ends with this function
   QFile file(claimed.file());
   if (file.exists() && !file.remove()) {
-    return RecoveryError{RecoveryErrorKind::kCannotRemove, file.errorString()};
+    return RecoveryError{RecoveryErrorKind::kCannotRemove};
   }
   return model::Done{};
 }
@@ -227,9 +221,8 @@ model::Status<RecoveryError> RecoveryStore::adopt(RecoveryCopy&& copy) {
   if (std::rename(QFile::encodeName(claimed.file()).constData(),
                   QFile::encodeName(copyFile()).constData()) != 0) {
     const int error = errno;
-    return RecoveryError{
-        error == ENOENT ? RecoveryErrorKind::kGone : RecoveryErrorKind::kCannotWrite,
-        systemReason(error)};
+    if (error == ENOENT) return RecoveryError{RecoveryErrorKind::kGone, error};
+    return cannotWrite(RecoveryObstacle::kCopy, error);
   }
   return model::Done{};
 }

@@ -42,10 +42,17 @@ enum class RecoveryErrorKind {
   kGone,          // an offered copy was removed by another editor meanwhile
 };
 
-struct RecoveryError {
-  RecoveryErrorKind kind;
-  QString reason;  // the system's own words, where it gave any
+// For kCannotWrite, the error's detail: what could not be made.
+enum class RecoveryObstacle {
+  kCopy,        // the copy itself; systemError says why
+  kFolder,      // the folder of the copies
+  kLockHeld,    // the lock: another process holds it
+  kLockDenied,  // the lock: no permission to create it
+  kLock,        // the lock, for another reason
 };
+
+// systemError: errno where the system gave one.
+using RecoveryError = model::Error<RecoveryErrorKind>;
 
 // What a recovery copy holds.
 struct RecoveryContent {

@@ -55,7 +55,7 @@ Result<QImage> decode(QFile& file, QImageReader& reader, const SizeCheck& check,
       if (const Status usable = check(size); !usable) return usable.error();
       image = reader.read();
     } else if (!reader.canRead()) {
-      return ImageError{.kind = unknown};
+      return ImageError{PictureError{.kind = unknown}};
     } else {
       image = reader.read();
       if (!image.isNull()) {
@@ -64,12 +64,11 @@ Result<QImage> decode(QFile& file, QImageReader& reader, const SizeCheck& check,
     }
   }
   if (!image.isNull()) return image;
+  // Qt keeps no system error number for a failed read.
   if (file.error() != QFileDevice::NoError) {
-    return ImageError{.kind = ImageErrorKind::kFile,
-                      .file = {pctfile::FileErrorKind::kCannotRead},
-                      .reason = file.errorString()};
+    return ImageError{pctfile::FileError{pctfile::FileErrorKind::kCannotRead}};
   }
-  return ImageError{.kind = unreadable, .reason = reader.errorString()};
+  return ImageError{PictureError{.kind = unreadable}};
 }
 
 }  // namespace
@@ -84,28 +83,25 @@ Status checkPictureSize(QSize size) {
   if (static_cast<long long>(size.width()) * size.height() <= kMaxPicturePixels) {
     return model::Done{};
   }
-  return ImageError{.kind = ImageErrorKind::kTooLarge, .size = size};
+  return ImageError{PictureError{.kind = ImageErrorKind::kTooLarge, .detail = sizeDetail(size)}};
 }
 
 Result<QImage> readPng(const QByteArray& path, const SizeCheck& check) {
   auto opened = pctfile::openRegularFile(path);
-  if (!opened) return ImageError{.kind = ImageErrorKind::kFile, .file = opened.error()};
+  if (!opened) return ImageError{opened.error()};
   QFile& file = **opened;
   if (file.peek(kPngSignature.size()) != kPngSignature) {
-    return ImageError{.kind = ImageErrorKind::kNotPng};
+    return ImageError{PictureError{.kind = ImageErrorKind::kNotPng}};
   }
   QImageReader reader(&file, "png");
   reader.setAutoDetectImageFormat(false);
-  Result<QImage> image =
-      decode(file, reader, check, ImageErrorKind::kDamaged, ImageErrorKind::kDamaged);
-  if (image.ok() || image.error().kind != ImageErrorKind::kDamaged) return image;
   // libpng's reasons are for programmers; "damaged or cut short" covers them.
-  return ImageError{.kind = ImageErrorKind::kDamaged};
+  return decode(file, reader, check, ImageErrorKind::kPngDamaged, ImageErrorKind::kPngDamaged);
 }
 
 Result<QImage> readPicture(const QByteArray& path, const SizeCheck& check) {
   auto opened = pctfile::openRegularFile(path);
-  if (!opened) return ImageError{.kind = ImageErrorKind::kFile, .file = opened.error()};
+  if (!opened) return ImageError{opened.error()};
   QFile& file = **opened;
   QImageReader reader(&file);
   // A photo's orientation tag turns it as a viewer shows it.
@@ -130,10 +126,11 @@ Status saveImage(const QByteArray& path, const QImage& image, ImageKind kind) {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, formatName(kind));
   if (!writer.write(image)) {
-    return ImageError{.kind = ImageErrorKind::kCannotEncode, .reason = writer.errorString()};
+    return ImageError{
+        PictureError{.kind = ImageErrorKind::kCannotEncode, .detail = writer.error()}};
   }
   const auto written = pctfile::writeFileSafely(path, [&] { return buffer.data(); });
-  if (!written) return ImageError{.kind = ImageErrorKind::kFile, .file = written.error()};
+  if (!written) return ImageError{written.error()};
   return model::Done{};
 }
 

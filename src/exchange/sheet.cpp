@@ -12,7 +12,8 @@ constexpr std::uint64_t kMaxSheetFileBytes = 16 * 1024 * 1024;
 
 Status checkSheetSize(QSize size) {
   if (size == kSheetSize) return model::Done{};
-  return ImageError{.kind = ImageErrorKind::kWrongSheetSize, .size = size};
+  return ImageError{
+      PictureError{.kind = ImageErrorKind::kWrongSheetSize, .detail = sizeDetail(size)}};
 }
 
 Result<SlotGrids> readPngSheet(const QByteArray& path, const PixelRule& rule, PixelTally& tally) {
@@ -28,15 +29,15 @@ Result<SlotGrids> readPngSheet(const QByteArray& path, const PixelRule& rule, Pi
 Result<SlotGrids> readBmpSheet(const QByteArray& path) {
   // Opened once, here: the decoder takes the open file.
   auto opened = pctfile::openForReading(path);
-  if (!opened) return ImageError{.kind = ImageErrorKind::kFile, .file = opened.error()};
+  if (!opened) return ImageError{opened.error()};
   fileio::RegularFile& file = *opened;
   // A huge file is refused before decoding.
   if (file.size() > kMaxSheetFileBytes) {
-    return ImageError{.kind = ImageErrorKind::kSheetFileTooLarge,
-                      .bytes = static_cast<std::int64_t>(file.size())};
+    return ImageError{PictureError{.kind = ImageErrorKind::kSheetFileTooLarge,
+                                   .detail = static_cast<std::int64_t>(file.size())}};
   }
   const bmp::BandsResult sheet = bmp::decodeBitmapBands(file, 0, model::kSlotCount);
-  if (!sheet) return ImageError{.kind = ImageErrorKind::kBitmap, .bitmap = sheet.error()};
+  if (!sheet) return ImageError{sheet.error()};
   // Every band carries the picture's size.
   const bmp::Picture& first = sheet->front();
   if (const Status size = checkSheetSize(QSize(first.width, first.height)); !size) {

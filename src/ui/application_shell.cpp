@@ -24,7 +24,8 @@ QString withFullStop(const QString& message) {
 std::optional<QString> fileFromCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addPositionalArgument(QStringLiteral("file"), QString());
-  // Unknown options are passed over, as they always were; "--" ends the options.
+  // Unknown options are passed over: one the editor does not know never keeps it from
+  // starting. "--" ends the options.
   parser.parse(arguments);
   const QStringList files = parser.positionalArguments();
   if (files.isEmpty()) return std::nullopt;
@@ -50,7 +51,8 @@ void answerHelpOrVersion(const QStringList& arguments) {
                                QStringLiteral("[FILE.pct]"));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  // Unknown options are passed over here too; the file is found as before.
+  // Unknown options are passed over here too, so the file is the one
+  // fileFromCommandLine() finds.
   parser.parse(arguments);
   QCoreApplication::setApplicationVersion(QStringLiteral(ZEDA_VERSION));
   if (parser.isSet(version)) parser.showVersion();

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "editor/messages.hpp"
 #include "ui/application_shell.hpp"
 
 namespace ui {
@@ -51,6 +52,17 @@ std::optional<QString> QtDialogs::askFileName(FileDialog dialog, const QString& 
   if (!offered.isEmpty()) box.selectFile(offered);
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
   return box.selectedFiles().constFirst();
+}
+
+void showMessage(Dialogs& dialogs, const editor::Message& message) {
+  switch (message.severity) {
+    case editor::Severity::kNotice:
+      dialogs.showNotice(message.text);
+      return;
+    case editor::Severity::kError:
+      dialogs.showError(message.text);
+      return;
+  }
 }
 
 void QtDialogs::showNotice(const QString& text) { showNoticeBox(parent_, title_, text); }

@@ -3,14 +3,24 @@
 #include <QString>
 #include <optional>
 
-#include "editor/file_role.hpp"
+namespace editor {
+struct Message;
+}
 
 class QWidget;
 
 namespace ui {
 
-// The file dialogs of the File menu.
-using FileDialog = editor::FileRole;
+// The file dialogs of the File menu, each remembering its own last name.
+enum class FileDialog {
+  kOpenSet,
+  kSaveSet,
+  kImportBitmap,
+  kImportPicture,
+  kExportSheet,
+  kImportSheet
+};
+inline constexpr int kFileDialogCount = 6;
 
 // The answers to "Сохранить изменения в наборе изображений?".
 enum class SaveChanges { kSave, kDiscard, kCancel };
@@ -36,6 +46,10 @@ class Dialogs {
   // "Восстановить", "Удалить" or "Позже" to `question`; Esc says later.
   virtual RecoveryAnswer askToRecover(const QString& question) = 0;
 };
+
+// The one rule for which box shows a message: a notice in the notice box, an error in the
+// error display (editor/messages.hpp says which message is which).
+void showMessage(Dialogs& dialogs, const editor::Message& message);
 
 // The real dialogs and message boxes.
 class QtDialogs : public Dialogs {

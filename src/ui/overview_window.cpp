@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editor/messages.hpp"
 #include "model/slot_catalogue.hpp"
 #include "render/led_thumbnail.hpp"
 #include "ui/slot_thumbnail.hpp"
@@ -204,9 +205,12 @@ void OverviewWindow::startDrag(model::SlotIndex slot) {
 }
 
 void OverviewWindow::drop(const QList<int>& sources, model::SlotIndex target) {
-  const editor::Outcome copied =
+  const auto copied =
       session_.copySlots(std::vector<model::SlotIndex>(sources.begin(), sources.end()), target);
-  if (!copied.ok && !copied.text.isEmpty()) dialogs_.showError(copied.text);
+  if (copied) return;
+  if (const auto refused = editor::copyRefusedMessage(copied.error(), target)) {
+    showMessage(dialogs_, *refused);
+  }
 }
 
 model::SlotIndex OverviewWindow::neighbour(model::SlotIndex slot, int key) const {

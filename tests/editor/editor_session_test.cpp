@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/messages.hpp"
 #include "editor/picture_commands.hpp"
 #include "model/default_set.hpp"
 #include "support/bmp_writer.hpp"
@@ -48,9 +49,9 @@ struct Driver {
     } else if (step == "redo") {
       session.redo();
     } else if (step == "save") {
-      ASSERT_TRUE(session.saveSet(dir.filePath(QStringLiteral("s.pct"))).ok);
+      ASSERT_TRUE(session.saveSet(dir.filePath(QStringLiteral("s.pct"))).ok());
     } else if (step == "open") {  // a set read from a file replaces everything
-      ASSERT_TRUE(session.openSet(dir.filePath(QStringLiteral("s.pct"))).ok);
+      ASSERT_TRUE(session.openSet(dir.filePath(QStringLiteral("s.pct"))).ok());
     } else if (step.rfind("slot", 0) == 0) {
       session.selectSlot(std::stoi(step.substr(4)));
     } else if (step.rfind("toggle", 0) == 0) {  // a Ctrl+click in the overview
@@ -355,40 +356,44 @@ TEST(EditorSession, OptionsAreValuesThatCountAsUnsavedWork) {
   // Opening a set with other options says so; the history of options is not kept.
   Driver other;
   other.session.setDisplayModes({});
-  ASSERT_TRUE(other.session.openSet(d.dir.filePath(QStringLiteral("s.pct"))).ok);
+  ASSERT_TRUE(other.session.openSet(d.dir.filePath(QStringLiteral("s.pct"))).ok());
   EXPECT_EQ(other.session.displayModes().rate, model::RateDisplayMode::kRateAlone);
   EXPECT_FALSE(other.session.hasUnsavedChanges());
   EXPECT_FALSE(other.session.history().canUndo());
 }
 
-TEST(EditorSession, FileActionsSayWhatTheWindowShowsAndRememberTheirNames) {
+// The names each file dialog offers next are the window's (window_test, desktop_test,
+// recovery_window_test).
+TEST(EditorSession, FileActionsSayWhatTheWindowShows) {
   Driver d;
   const QString missing = d.dir.filePath(QStringLiteral("missing.pct"));
   d.run("pressA");
-  const Outcome opened = d.session.openSet(missing);
-  EXPECT_FALSE(opened.ok);
-  EXPECT_EQ(opened.text, QStringLiteral("не удаётся открыть файл изображений!"));
+  const auto opened = d.session.openSet(missing);
+  EXPECT_FALSE(opened.ok());
+  EXPECT_EQ(setOpenedMessage(opened),
+            (Message{Severity::kNotice, QStringLiteral("не удаётся открыть файл изображений!")}));
   EXPECT_TRUE(d.session.grid()[kA]);  // nothing changed
-  EXPECT_EQ(d.session.lastFile(FileRole::kOpenSet), missing);
-  EXPECT_EQ(d.session.lastFile(FileRole::kSaveSet), QString());
 
   bmptest::Image picture(44, 8);
   picture.at(0, 0) = bmptest::kBlack;  // LED 7: the top left
   const bmptest::TempFile bitmap("session-import.bmp", bmptest::writeBmp(picture, {}));
   LedGrid lit{};
   lit[7] = true;
-  const ImportOutcome imported = d.session.importBitmap(QString::fromStdString(bitmap.path()));
-  ASSERT_TRUE(imported.outcome.ok);
-  EXPECT_EQ(imported.outcome.text, QStringLiteral("Изображение импортировано в текущий режим."));
+  const QString bitmapPath = QString::fromStdString(bitmap.path());
+  const bmp::LoadResult imported = d.session.importBitmap(bitmapPath);
+  ASSERT_TRUE(imported.ok());
+  EXPECT_EQ(
+      bitmapImportedMessage(imported, bitmapPath),
+      (Message{Severity::kNotice, QStringLiteral("Изображение импортировано в текущий режим.")}));
   EXPECT_EQ(d.session.grid(), lit);
   EXPECT_EQ(d.session.history().undoText(), QStringLiteral("Импорт"));
   d.run("undo");
   EXPECT_TRUE(d.session.grid()[kA]);
 
-  const ImportOutcome failed = d.session.importBitmap(missing);
-  EXPECT_FALSE(failed.outcome.ok);
-  EXPECT_EQ(failed.outcome.text, QStringLiteral("Cannot open file ") + missing);
-  EXPECT_FALSE(failed.picture);
+  const bmp::LoadResult failed = d.session.importBitmap(missing);
+  EXPECT_FALSE(failed.ok());
+  EXPECT_EQ(bitmapImportedMessage(failed, missing),
+            (Message{Severity::kError, QStringLiteral("Cannot open file ") + missing}));
 }
 
 // An edit of several selected slots: one step that undo takes back in every slot.
@@ -548,15 +553,16 @@ TEST(EditorSession, CopiesDroppedOnARunOfSlotsStopAtTheEnd) {
     const int steps = d.session.history().count();
     const model::SlotIndex current = d.session.currentSlot();
     changes.clear();
-    const Outcome outcome = d.session.copySlots(k.sources, k.target);
-    EXPECT_EQ(outcome.ok, k.ok) << k.target;
+    const auto outcome = d.session.copySlots(k.sources, k.target);
+    EXPECT_EQ(outcome.ok(), k.ok) << k.target;
     for (const auto& [slot, picture] : k.pictures) {
       EXPECT_EQ(d.session.picture(slot), picture) << k.target << " slot " << slot;
     }
     if (!k.ok) {
-      EXPECT_EQ(outcome.text, QStringLiteral("Не хватает режимов: выбрано 3, а от «352.8 кГц без "
-                                             "битности» до конца списка только 2. Ничего не "
-                                             "скопировано."));
+      EXPECT_EQ(copyRefusedMessage(outcome.error(), k.target)->text,
+                QStringLiteral("Не хватает режимов: выбрано 3, а от «352.8 кГц без "
+                               "битности» до конца списка только 2. Ничего не "
+                               "скопировано."));
       EXPECT_TRUE(changes.empty());
       EXPECT_EQ(d.session.currentSlot(), current);
       continue;
@@ -592,7 +598,6 @@ TEST(EditorSession, RestoredWorkIsUnsavedUntilSavedAndOffersItsFile) {
   EXPECT_EQ(d.session.setAsSaved(), set);
   EXPECT_TRUE(d.session.hasUnsavedChanges()) << "even with nothing changed since";
   EXPECT_FALSE(d.session.history().canUndo());
-  EXPECT_EQ(d.session.lastFile(FileRole::kSaveSet), QStringLiteral("/sets/came-from.pct"));
   EXPECT_EQ(d.session.sourceFile(), QStringLiteral("/sets/came-from.pct"));
   d.run("save");
   EXPECT_FALSE(d.session.hasUnsavedChanges());

@@ -23,7 +23,7 @@ struct Counted {
       : scheduler(
             [this]() -> model::Status<RecoveryError> {
               ++writes;
-              if (failing) return RecoveryError{RecoveryErrorKind::kCannotWrite, {}};
+              if (failing) return RecoveryError{RecoveryErrorKind::kCannotWrite};
               return model::Done{};
             },
             [this](const RecoveryError&) { ++reports; }, timing) {}

@@ -21,6 +21,7 @@
 #include "editor/set_files.hpp"
 #include "model/image_store.hpp"
 #include "support/qstring_printer.hpp"
+#include "support/scripted_dialogs.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -29,32 +30,14 @@
 namespace ui {
 namespace {
 
-// Records the boxes the window shows; every file dialog is cancelled.
-struct RecordingDialogs : Dialogs {
-  std::vector<QString> offered;
-  std::vector<QString> notices;
-  std::vector<QString> errors;
-  int saveQuestions = 0;
-  std::optional<QString> askFileName(FileDialog, const QString& offer) override {
-    offered.push_back(offer);
-    return std::nullopt;
-  }
-  void showNotice(const QString& text) override { notices.push_back(text); }
-  void showError(const QString& message) override { errors.push_back(message); }
-  SaveChanges askToSaveChanges() override {
-    ++saveQuestions;
-    return SaveChanges::kCancel;
-  }
-  bool confirm(const QString&) override { return false; }
-  RecoveryAnswer askToRecover(const QString&) override { return RecoveryAnswer::kLater; }
-};
+using uitest::ScriptedDialogs;
 
 // The window as main() makes it, shown and activated once; `startFile` as if named on
 // the command line.
 struct ShownWindow {
   editor::EditorSession session;
   const model::ImageStore& store = session.store();
-  RecordingDialogs* dialogs = nullptr;
+  ScriptedDialogs* dialogs = nullptr;
   std::unique_ptr<EditorWindow> form;
 
   explicit ShownWindow(const QString& startFile = {}, bool filledBefore = false) {
@@ -62,7 +45,8 @@ struct ShownWindow {
       session.pressLed(7);
       session.selectSlot(1);
     }
-    auto fake = std::make_unique<RecordingDialogs>();
+    auto fake = std::make_unique<ScriptedDialogs>();
+    fake->saveDefault = SaveChanges::kCancel;  // and every file dialog is cancelled
     dialogs = fake.get();
     form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
     if (!startFile.isEmpty()) form->openFileAtStart(startFile);
@@ -161,9 +145,10 @@ TEST(StartFile, ABadFileShowsTheMenusBoxAndLeavesTheClearedSet) {
 
     // The File menu's open of the same name shows the same box.
     editor::EditorSession session;
-    auto menu = std::make_unique<RecordingDialogs>();
-    RecordingDialogs* menuDialogs = menu.get();
-    EXPECT_FALSE(session.openSet(path).ok);
+    auto menu = std::make_unique<ScriptedDialogs>();
+    menu->saveDefault = SaveChanges::kCancel;
+    ScriptedDialogs* menuDialogs = menu.get();
+    EXPECT_FALSE(session.openSet(path).ok());
     EditorWindow other(session, QStringLiteral("Zedavozazu"), std::move(menu));
     other.openFileAtStart(path);
     other.show();
@@ -270,11 +255,7 @@ TEST(QtTexts, FileDialogsSpeakRussian) {
   };
   for (const Case& k : cases) {
     QtDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      seen = true;
+    const auto check = [&](QFileDialog* box) {
       auto* buttons = box->findChild<QDialogButtonBox*>();
       ASSERT_NE(buttons, nullptr);
       const QDialogButtonBox::StandardButton accept =
@@ -284,32 +265,30 @@ TEST(QtTexts, FileDialogsSpeakRussian) {
       EXPECT_EQ(box->windowTitle(), QString::fromUtf8(k.title));
       EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
       box->reject();
-    });
-    dialogs.askFileName(k.dialog, QString());
-    EXPECT_TRUE(seen);
+    };
+    EXPECT_TRUE(uitest::withModalDialog<QFileDialog>(
+        [&] { dialogs.askFileName(k.dialog, QString()); }, check));
   }
 }
 
 TEST(Shell, MessageBoxesShowTheirTextAsTyped) {
   const QString name = QStringLiteral("Cannot open file /tmp/<b>bold</b>.bmp");
   for (const bool error : {false, true}) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      seen = true;
+    const auto check = [&](QMessageBox* box) {
       auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(label->textFormat(), Qt::PlainText);
       EXPECT_TRUE(label->text().startsWith(name));
       box->accept();
-    });
-    if (error) {
-      showErrorBox(nullptr, QStringLiteral("Zedavozazu"), name);
-    } else {
-      showNoticeBox(nullptr, QStringLiteral("Zedavozazu"), name);
-    }
-    EXPECT_TRUE(seen);
+    };
+    const auto show = [&] {
+      if (error) {
+        showErrorBox(nullptr, QStringLiteral("Zedavozazu"), name);
+      } else {
+        showNoticeBox(nullptr, QStringLiteral("Zedavozazu"), name);
+      }
+    };
+    EXPECT_TRUE(uitest::withModalDialog<QMessageBox>(show, check));
   }
 }
 

@@ -28,7 +28,9 @@
 #include "model/default_set.hpp"
 #include "model/text_picture.hpp"
 #include "support/qstring_printer.hpp"
+#include "support/scripted_dialogs.hpp"
 #include "ui/editor_window.hpp"
+#include "ui/file_actions.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/led_preview.hpp"
 #include "ui/picture_dialog.hpp"
@@ -37,36 +39,7 @@
 namespace ui {
 namespace {
 
-// Answers the file dialogs and questions from queues and records every box.
-struct ScriptedDialogs : Dialogs {
-  std::deque<QString> names;
-  std::deque<bool> confirmations;
-  std::vector<QString> notices;
-  std::vector<QString> errors;
-  std::vector<QString> questions;
-  int saveQuestions = 0;
-
-  std::optional<QString> askFileName(FileDialog, const QString&) override {
-    if (names.empty()) return std::nullopt;
-    QString name = names.front();
-    names.pop_front();
-    return name;
-  }
-  void showNotice(const QString& text) override { notices.push_back(text); }
-  void showError(const QString& message) override { errors.push_back(message); }
-  SaveChanges askToSaveChanges() override {
-    ++saveQuestions;
-    return SaveChanges::kDiscard;
-  }
-  bool confirm(const QString& question) override {
-    questions.push_back(question);
-    if (confirmations.empty()) return false;
-    const bool answer = confirmations.front();
-    confirmations.pop_front();
-    return answer;
-  }
-  RecoveryAnswer askToRecover(const QString&) override { return RecoveryAnswer::kLater; }
-};
+using uitest::ScriptedDialogs;
 
 model::LedGrid textPicture(std::string_view text) {
   model::LedGrid grid{};
@@ -103,20 +76,7 @@ class Exchange : public testing::Test {
   // it opened. The dialog may open after `start` returns (a drop opens it queued).
   bool withPictureDialog(const std::function<void()>& start,
                          const std::function<void(PictureDialog*)>& work) {
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<PictureDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      poll.stop();
-      seen = true;
-      work(dialog);
-    });
-    poll.start();
-    start();
-    if (!seen) (void)QTest::qWaitFor([&] { return seen; }, 2000);
-    poll.stop();
+    const bool seen = uitest::withModalDialog(start, work);
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     return seen;
@@ -360,8 +320,12 @@ TEST_F(Exchange, APictureGoesIntoAnySlotAsOneStep) {
   picture.fill(Qt::black);
   ASSERT_TRUE(picture.save(path("black.png")));
   session.putText(textPicture("ZERO"));
-  EXPECT_TRUE(withPictureDialog([&] { form->importPictureInto(5, path("black.png")); },
-                                [](PictureDialog* d) { d->accept(); }));
+  EXPECT_TRUE(withPictureDialog(
+      [&] {
+        form->findChild<FileActions*>()->openFiles({path("black.png")}, 5,
+                                                   editor::FileOrigin::kDrop);
+      },
+      [](PictureDialog* d) { d->accept(); }));
   EXPECT_EQ(session.currentSlot(), 5);
   model::LedGrid all{};
   all.fill(true);

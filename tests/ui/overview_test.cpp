@@ -18,6 +18,7 @@
 #include "render/led_painter.hpp"
 #include "render/led_thumbnail.hpp"
 #include "support/qstring_printer.hpp"
+#include "support/scripted_dialogs.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/overview_window.hpp"
@@ -27,16 +28,7 @@
 namespace ui {
 namespace {
 
-// Records the messages; every dialog is cancelled.
-struct QuietDialogs : Dialogs {
-  std::vector<QString> errors;
-  std::optional<QString> askFileName(FileDialog, const QString&) override { return std::nullopt; }
-  void showNotice(const QString&) override {}
-  void showError(const QString& message) override { errors.push_back(message); }
-  SaveChanges askToSaveChanges() override { return SaveChanges::kDiscard; }
-  bool confirm(const QString&) override { return true; }
-  RecoveryAnswer askToRecover(const QString&) override { return RecoveryAnswer::kLater; }
-};
+using uitest::ScriptedDialogs;
 
 // Counts the paint events each watched widget receives.
 struct PaintCounter : QObject {
@@ -56,7 +48,8 @@ bool waitUntilActive(QWidget* window) {
 class Overview : public testing::Test {
  protected:
   void SetUp() override {
-    auto fake = std::make_unique<QuietDialogs>();
+    auto fake = std::make_unique<ScriptedDialogs>();
+    fake->confirmDefault = true;
     dialogs = fake.get();
     form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
     form->show();
@@ -110,7 +103,7 @@ class Overview : public testing::Test {
   }
 
   editor::EditorSession session;
-  QuietDialogs* dialogs = nullptr;
+  ScriptedDialogs* dialogs = nullptr;
   std::unique_ptr<EditorWindow> form;
   SlotList* list = nullptr;
   LedGridWidget* grid = nullptr;
@@ -161,7 +154,9 @@ TEST_F(Overview, OpensFromItsMenuAboveTheWindowAndEscClosesIt) {
 
 TEST(Screen, TheOverviewFitsAtTwoScreenPixelsPerLedOrMore) {
   editor::EditorSession session;
-  EditorWindow form(session, QStringLiteral("Zedavozazu"), std::make_unique<QuietDialogs>());
+  auto dialogs = std::make_unique<ScriptedDialogs>();
+  dialogs->confirmDefault = true;
+  EditorWindow form(session, QStringLiteral("Zedavozazu"), std::move(dialogs));
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

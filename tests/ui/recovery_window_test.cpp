@@ -25,48 +25,14 @@
 #include "editor/session_recovery.hpp"
 #include "model/geometry.hpp"
 #include "support/qstring_printer.hpp"
+#include "support/scripted_dialogs.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 
 namespace ui {
 namespace {
 
-// Answers in order, and records what the window asked and said.
-struct ScriptedDialogs : Dialogs {
-  std::deque<QString> names;                   // the file dialogs are cancelled once they run out
-  std::deque<SaveChanges> saveAnswers;         // "Не сохранять" once they run out
-  std::deque<RecoveryAnswer> recoveryAnswers;  // "Позже" once they run out
-  std::vector<QString> offered;
-  std::vector<QString> said;  // questions and notices, in order
-
-  std::optional<QString> askFileName(FileDialog, const QString& offer) override {
-    offered.push_back(offer);
-    if (names.empty()) return std::nullopt;
-    QString name = names.front();
-    names.pop_front();
-    return name;
-  }
-  void showNotice(const QString& text) override { said.push_back(text); }
-  void showError(const QString& message) override { said.push_back(message); }
-  bool confirm(const QString& question) override {
-    said.push_back(question);
-    return false;
-  }
-  SaveChanges askToSaveChanges() override {
-    said.push_back(QStringLiteral("?save"));
-    if (saveAnswers.empty()) return SaveChanges::kDiscard;
-    const SaveChanges answer = saveAnswers.front();
-    saveAnswers.pop_front();
-    return answer;
-  }
-  RecoveryAnswer askToRecover(const QString& question) override {
-    said.push_back(question);
-    if (recoveryAnswers.empty()) return RecoveryAnswer::kLater;
-    const RecoveryAnswer answer = recoveryAnswers.front();
-    recoveryAnswers.pop_front();
-    return answer;
-  }
-};
+using uitest::ScriptedDialogs;
 
 constexpr editor::RecoveryScheduler::Timing kQuick{std::chrono::milliseconds(20),
                                                    std::chrono::milliseconds(40)};
@@ -199,7 +165,7 @@ TEST_F(Recovery, TheStartFileOpensAfterTheQuestion) {
   editor::EditorSession saver;
   saver.start();
   saver.pressLed(200);
-  ASSERT_TRUE(saver.saveSet(file("start.pct")).ok);
+  ASSERT_TRUE(saver.saveSet(file("start.pct")).ok());
   leaveCopy(3, {});
 
   Editor later(folder(), file("start.pct"), {RecoveryAnswer::kLater});
@@ -212,7 +178,7 @@ TEST_F(Recovery, TheStartFileOpensAfterTheQuestion) {
 TEST_F(Recovery, RestoredWorkIsNotReplacedByTheStartFileWithoutAsking) {
   editor::EditorSession saver;
   saver.start();
-  ASSERT_TRUE(saver.saveSet(file("start.pct")).ok);
+  ASSERT_TRUE(saver.saveSet(file("start.pct")).ok());
   leaveCopy(3, {});
   Editor restoring(folder(), file("start.pct"), {RecoveryAnswer::kRestore});
   ASSERT_EQ(restoring.dialogs->said.size(), 3u);

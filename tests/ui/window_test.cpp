@@ -26,67 +26,24 @@
 #include "model/text_picture.hpp"
 #include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"
+#include "support/scripted_dialogs.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/editor_window.hpp"
+#include "ui/imported_bitmap_view.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/led_preview.hpp"
-#include "ui/preview_box.hpp"
 #include "ui/slot_list.hpp"
 #include "ui/text_dialog.hpp"
 
 namespace ui {
 namespace {
 
-// Answers the file dialogs from a queue and records every box the window shows.
-struct FakeDialogs : Dialogs {
-  std::deque<std::optional<QString>> answers;
-  std::vector<QString> offered;  // what each dialog offered
-  std::vector<QString> notices;
-  std::vector<QString> errors;
-
-  std::optional<QString> askFileName(FileDialog, const QString& offer) override {
-    offered.push_back(offer);
-    if (answers.empty()) return std::nullopt;
-    auto answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  void showNotice(const QString& text) override { notices.push_back(text); }
-  void showError(const QString& message) override { errors.push_back(message); }
-
-  // Unsaved changes: the answers to give, "Не сохранять" once they run out.
-  std::deque<SaveChanges> saveAnswers;
-  int saveQuestions = 0;
-  std::deque<bool> confirmations;  // "Нет" once they run out
-  std::vector<QString> questions;
-  bool confirm(const QString& question) override {
-    questions.push_back(question);
-    if (confirmations.empty()) return false;
-    const bool answer = confirmations.front();
-    confirmations.pop_front();
-    return answer;
-  }
-  std::deque<RecoveryAnswer> recoveryAnswers;  // "Позже" once they run out
-  RecoveryAnswer askToRecover(const QString& question) override {
-    questions.push_back(question);
-    if (recoveryAnswers.empty()) return RecoveryAnswer::kLater;
-    const RecoveryAnswer answer = recoveryAnswers.front();
-    recoveryAnswers.pop_front();
-    return answer;
-  }
-  SaveChanges askToSaveChanges() override {
-    ++saveQuestions;
-    if (saveAnswers.empty()) return SaveChanges::kDiscard;
-    const SaveChanges answer = saveAnswers.front();
-    saveAnswers.pop_front();
-    return answer;
-  }
-};
+using uitest::ScriptedDialogs;
 
 class Window : public testing::Test {
  protected:
   void SetUp() override {
-    auto fake = std::make_unique<FakeDialogs>();
+    auto fake = std::make_unique<ScriptedDialogs>();
     dialogs = fake.get();
     form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
     form->show();
@@ -135,7 +92,7 @@ class Window : public testing::Test {
 
   editor::EditorSession session;
   const model::ImageStore& store = session.store();
-  FakeDialogs* dialogs = nullptr;
+  ScriptedDialogs* dialogs = nullptr;
   std::unique_ptr<EditorWindow> form;
   LedGridWidget* grid = nullptr;
   SlotList* list = nullptr;
@@ -314,7 +271,7 @@ TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
   QTest::keyClick(rate->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(EditorWindow::optionIndex(rate), -1);
   EXPECT_EQ(rate->count(), 2);  // typing never adds an entry
-  dialogs->answers = {path};
+  dialogs->names = {path};
   key(Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(dialogs->notices, std::vector<QString>{QStringLiteral("Файл изображений записан.")});
   QFile saved(path);
@@ -328,7 +285,7 @@ TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
   clickEntry(5);
   pressLed(0);
   QSignalSpy spy(list, &SlotList::userSelected);
-  dialogs->answers = {path};
+  dialogs->names = {path};
   key(Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(dialogs->notices.back(), QStringLiteral("Файл изображений прочитан."));
   EXPECT_EQ(spy.count(), 0);  // selected silently
@@ -340,17 +297,28 @@ TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
 
   // Each dialog offers its own last accepted name; cancelling changes nothing.
   dialogs->offered.clear();
-  dialogs->answers = {std::nullopt, std::nullopt};
+  dialogs->names = {std::nullopt, std::nullopt};
   key(Qt::Key_O, Qt::ControlModifier);
   key(Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(dialogs->offered, (std::vector<QString>{path, QString()}));
   EXPECT_EQ(dialogs->notices.size(), 2u);
+
+  // A name is offered again even when its file could not be opened; the save dialog keeps
+  // its own.
+  const QString missing = dir.filePath(QStringLiteral("missing.pct"));
+  dialogs->names = {missing, std::nullopt, std::nullopt};
+  key(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->notices.back(), QStringLiteral("не удаётся открыть файл изображений!"));
+  dialogs->offered.clear();
+  key(Qt::Key_O, Qt::ControlModifier);
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->offered, (std::vector<QString>{missing, path}));
 }
 
 TEST_F(Window, ImportErrorGoesToTheErrorDisplayAndChangesNothing) {
   pressLed(20);
   const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
-  dialogs->answers = {missing};
+  dialogs->names = {missing};
   key(Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(dialogs->errors, std::vector<QString>{QStringLiteral("Cannot open file ") + missing});
   EXPECT_TRUE(dialogs->notices.empty());
@@ -367,7 +335,7 @@ TEST_F(Window, ImportSetsTheGridAndKeepsThePreview) {
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   f.close();
   pressLed(20);
-  dialogs->answers = {path};
+  dialogs->names = {path};
   key(Qt::Key_I, Qt::ControlModifier);
   ASSERT_EQ(dialogs->notices,
             std::vector<QString>{QStringLiteral("Изображение импортировано в текущий режим.")});
@@ -375,7 +343,7 @@ TEST_F(Window, ImportSetsTheGridAndKeepsThePreview) {
   expected[7] = true;
   EXPECT_EQ(grid->grid(), expected);
   EXPECT_EQ(store.imageSet(), model::ImageSet{});  // only the grid
-  const QImage& preview = form->findChild<PreviewBox*>("PaintBox1")->image();
+  const QImage& preview = form->findChild<ImportedBitmapView*>("PaintBox1")->image();
   EXPECT_EQ(preview.pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(preview.pixel(1, 0), qRgb(255, 255, 255));
 }
@@ -504,7 +472,7 @@ TEST_F(Window, UndoAndRedoFromTheListButTheTextFieldKeepsItsOwn) {
 TEST_F(Window, UnsavedWorkIsAskedAboutBeforeClosingOrOpening) {
   const QString path = dir.filePath(QStringLiteral("kept.pct"));
   // Nothing unsaved: no question.
-  dialogs->answers = {path};
+  dialogs->names = {path};
   key(Qt::Key_S, Qt::ControlModifier);
   pressLed(5);
   key(Qt::Key_Z, Qt::ControlModifier);  // back to the saved state
@@ -515,7 +483,7 @@ TEST_F(Window, UnsavedWorkIsAskedAboutBeforeClosingOrOpening) {
   pressLed(5);
   // Cancel, and a cancelled save dialog, keep the window and the picture.
   dialogs->saveAnswers = {SaveChanges::kCancel, SaveChanges::kSave};
-  dialogs->answers = {std::nullopt};
+  dialogs->names = {std::nullopt};
   EXPECT_FALSE(form->close());
   EXPECT_FALSE(form->close());
   EXPECT_TRUE(form->isVisible());
@@ -529,7 +497,7 @@ TEST_F(Window, UnsavedWorkIsAskedAboutBeforeClosingOrOpening) {
 
   // "Сохранить" saves, then the window closes.
   dialogs->saveAnswers = {SaveChanges::kSave};
-  dialogs->answers = {path};
+  dialogs->names = {path};
   EXPECT_TRUE(form->close());
   QFile saved(path);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -539,7 +507,7 @@ TEST_F(Window, UnsavedWorkIsAskedAboutBeforeClosingOrOpening) {
   // "Не сохранять" before opening: the file's set replaces the edits.
   pressLed(6);
   dialogs->saveAnswers = {SaveChanges::kDiscard};
-  dialogs->answers = {path};
+  dialogs->names = {path};
   key(Qt::Key_O, Qt::ControlModifier);
   EXPECT_TRUE(grid->grid()[5]);
   EXPECT_FALSE(grid->grid()[6]);
@@ -561,15 +529,8 @@ TEST_F(Window, PasteHandsTheFocusBackToTheListAndOptionBoxesShowTheirStart) {
 
 // Runs `work` on the text dialog once the window has opened it with Ctrl+T.
 void withTextDialog(EditorWindow* window, const std::function<void(TextDialog*)>& work) {
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<TextDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    seen = true;
-    work(dialog);
-  });
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
-  EXPECT_TRUE(seen);
+  EXPECT_TRUE(uitest::withModalDialog<TextDialog>(
+      [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier); }, work));
   // Offscreen, nothing gives the window the focus back when the dialog closes.
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -668,7 +629,7 @@ TEST_F(Window, TooltipsSayWhatTheMarkerMeansAndShowTheWholeOption) {
 
 TEST(WindowBeforeActivation, TheListHasNoEntrySelected) {
   editor::EditorSession session;
-  EditorWindow form(session, QStringLiteral("Zedavozazu"), std::make_unique<FakeDialogs>());
+  EditorWindow form(session, QStringLiteral("Zedavozazu"), std::make_unique<ScriptedDialogs>());
   session.selectSlot(3);  // the session moves, the list waits for the first activation
   EXPECT_EQ(form.findChild<SlotList*>("ListBox1")->selectedRow(), -1);
 }
@@ -700,16 +661,10 @@ TEST(Shell, ErrorTextGetsAFullStopAfterALetter) {
 // Runs `check` on the message box that `show` opens, then closes it with `closeKey`.
 void inspectBox(const std::function<void()>& show, const std::function<void(QMessageBox*)>& check,
                 int closeKey) {
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    seen = true;
+  EXPECT_TRUE(uitest::withModalDialog<QMessageBox>(show, [&](QMessageBox* box) {
     check(box);
     QTest::keyClick(box, Qt::Key(closeKey));
-  });
-  show();
-  EXPECT_TRUE(seen);
+  }));
 }
 
 TEST(Shell, MessageBoxesCarryTheTitleAndOneOk) {
@@ -752,11 +707,7 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
   const QString offered = dir.filePath(QStringLiteral("last.pct"));
   for (const Case& k : cases) {
     QtDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      seen = true;
+    const auto check = [&](QFileDialog* box) {
       EXPECT_EQ(box->acceptMode(), k.mode);
       EXPECT_EQ(box->fileMode(), QFileDialog::AnyFile);  // names of missing files too
       EXPECT_TRUE(box->testOption(QFileDialog::DontConfirmOverwrite));
@@ -773,9 +724,9 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
       }
       box->reject();
       EXPECT_EQ(shown, QStringList{QString::fromUtf8(k.shown)});
-    });
-    EXPECT_EQ(dialogs.askFileName(k.dialog, offered), std::nullopt);
-    EXPECT_TRUE(seen);
+    };
+    EXPECT_TRUE(uitest::withModalDialog<QFileDialog>(
+        [&] { EXPECT_EQ(dialogs.askFileName(k.dialog, offered), std::nullopt); }, check));
   }
 }
 

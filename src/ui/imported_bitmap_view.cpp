@@ -1,15 +1,15 @@
-#include "ui/preview_box.hpp"
+#include "ui/imported_bitmap_view.hpp"
 
 #include <QPainter>
 
 namespace ui {
 
-PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent) {
+ImportedBitmapView::ImportedBitmapView(QWidget* parent) : QWidget(parent) {
   setFixedSize(2 * bmp::kAreaWidth, 2 * bmp::kAreaHeight);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void PreviewBox::setPicture(const bmp::Picture& picture) {
+void ImportedBitmapView::setPicture(const bmp::Picture& picture) {
   QImage image(bmp::kAreaWidth, bmp::kAreaHeight, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   for (int y = 0; y < bmp::kAreaHeight; ++y) {
@@ -23,7 +23,7 @@ void PreviewBox::setPicture(const bmp::Picture& picture) {
   update();
 }
 
-void PreviewBox::paintEvent(QPaintEvent*) {
+void ImportedBitmapView::paintEvent(QPaintEvent*) {
   if (image_.isNull()) return;
   QPainter painter(this);
   painter.drawImage(rect(), image_);  // a plain stretch: every pixel becomes 2 x 2

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+
+#include "model/image_set.hpp"
+#include "model/result.hpp"
+
+class QMimeData;
+
+// A picture on the clipboard, and a picture from it: the conversion alone, so that the
+// window only hands the data to and from the system's clipboard.
+namespace exchange {
+
+// Twice: as pixels for picture editors, one per LED and lit black on white as on a sheet,
+// so a round trip is exact; and as text for anything else. The caller owns the data.
+QMimeData* clipboardDataOf(const model::LedGrid& grid);
+
+// Why the clipboard's data holds no picture the picture dialog takes.
+enum class ClipboardRefusal {
+  kEmpty,         // neither a picture nor any text
+  kTextNotAGrid,  // text, but not 8 lines of 44 "#" and "."
+};
+using ClipboardError = model::Error<ClipboardRefusal>;
+
+// A picture first; else text in the text form, as the matrix's picture. `data` may be null.
+model::Result<QImage, ClipboardError> pictureFromClipboardData(const QMimeData* data);
+
+}  // namespace exchange

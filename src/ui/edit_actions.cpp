@@ -1,0 +1,40 @@
+#include "ui/edit_actions.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "editor/messages.hpp"
+#include "exchange/clipboard_data.hpp"
+#include "ui/file_actions.hpp"
+#include "ui/text_dialog.hpp"
+
+namespace ui {
+
+EditActions::EditActions(editor::EditorSession& session, Dialogs& dialogs, FileActions& files,
+                         QWidget* window)
+    : QObject(window), session_(session), dialogs_(dialogs), files_(files), window_(window) {}
+
+void EditActions::copyPicture() {
+  QGuiApplication::clipboard()->setMimeData(exchange::clipboardDataOf(session_.grid()));
+}
+
+void EditActions::pastePicture() {
+  const auto picture = exchange::pictureFromClipboardData(QGuiApplication::clipboard()->mimeData());
+  if (!picture) {
+    showMessage(dialogs_, editor::clipboardRefusedMessage(picture.error()));
+    return;
+  }
+  files_.putPicture(session_.currentSlot(), *picture);
+}
+
+void EditActions::writeText() {
+  TextDialog dialog(window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  session_.putText(dialog.picture());
+}
+
+void EditActions::fillDefaultSet() {
+  if (dialogs_.confirm(editor::kDefaultSetQuestion)) session_.fillDefaultSet();
+}
+
+}  // namespace ui

@@ -1,0 +1,67 @@
+#include "editor/messages.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "support/qstring_printer.hpp"
+
+namespace editor {
+namespace {
+
+// The recovery copy's failures reach the window's title: Russian words for every one.
+TEST(Messages, RecoveryFailuresAreSaidInRussian) {
+  const auto cannotWrite = [](RecoveryObstacle obstacle, int systemError = 0) {
+    return RecoveryError{RecoveryErrorKind::kCannotWrite, systemError,
+                         static_cast<std::int64_t>(obstacle)};
+  };
+  const QString start = QStringLiteral("копия для восстановления не записана");
+  struct Case {
+    RecoveryError error;
+    QString text;
+  };
+  const Case cases[] = {
+      {cannotWrite(RecoveryObstacle::kCopy), start},
+      {cannotWrite(RecoveryObstacle::kFolder), start + ": не удаётся создать папку для копий"},
+      {cannotWrite(RecoveryObstacle::kLockHeld),
+       start + ": файл блокировки занят другим процессом"},
+      {cannotWrite(RecoveryObstacle::kLockDenied),
+       start + ": нет прав на создание файла блокировки"},
+      {cannotWrite(RecoveryObstacle::kLock), start + ": не удаётся создать файл блокировки"},
+      {RecoveryError{RecoveryErrorKind::kGone},
+       start + ": копию тем временем удалил другой редактор"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(recoveryErrorText(c.error), c.text);
+  // The system's own words for its error number, in the user's language.
+  EXPECT_TRUE(recoveryErrorText(cannotWrite(RecoveryObstacle::kCopy, ENOSPC))
+                  .startsWith(start + QStringLiteral(": ")));
+}
+
+// A size travels in one error number and comes back whole.
+TEST(Messages, PictureSizesSurviveTheErrorDetail) {
+  const exchange::PictureError tooLarge{exchange::ImageErrorKind::kTooLarge, 0,
+                                        exchange::sizeDetail(QSize(20000, 30000))};
+  EXPECT_TRUE(imageErrorText(tooLarge).startsWith(
+      QStringLiteral("изображение 20000 x 30000 пикселей слишком велико")));
+  const exchange::PictureError sheet{exchange::ImageErrorKind::kWrongSheetSize, 0,
+                                     exchange::sizeDetail(QSize(44, 8))};
+  EXPECT_TRUE(
+      imageErrorText(sheet).startsWith(QStringLiteral("лист имеет размер 44 x 8 пикселей")));
+}
+
+// Which box: a set file's outcome is a notice either way; a picture's failure an error.
+TEST(Messages, EachMessageNamesItsSeverity) {
+  const model::Status<pctfile::FileError> failedOpen =
+      pctfile::FileError{pctfile::FileErrorKind::kCannotOpenForRead};
+  EXPECT_EQ(setOpenedMessage(failedOpen).severity, Severity::kNotice);
+  EXPECT_EQ(setSavedMessage(model::Done{}).severity, Severity::kNotice);
+  const exchange::Status failedSheet =
+      exchange::ImageError{exchange::PictureError{exchange::ImageErrorKind::kNotPng}};
+  EXPECT_EQ(sheetImportedMessage(failedSheet).severity, Severity::kError);
+  EXPECT_EQ(sheetImportedMessage(model::Done{}), (Message{Severity::kNotice, kSheetImportedText}));
+  EXPECT_EQ(clipboardRefusedMessage({exchange::ClipboardRefusal::kEmpty}),
+            errorMessage(kClipboardEmptyText));
+}
+
+}  // namespace
+}  // namespace editor
