@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "cli/slot_pictures.hpp"
 #include "model/slot_catalogue.hpp"
+#include "render/device_look.hpp"
 #include "render/led_painter.hpp"
 
 namespace cli {
@@ -17,6 +19,9 @@ constexpr int kPadding = 8;
 // Captions stay readable when the panels are small.
 constexpr int kMinCaptionPixelSize = 12;
 constexpr int kFullCaptionPixelSize = 28;
+// The device's look at this pitch is within a pixel of the window's tile, so both looks
+// lay a sheet out alike.
+constexpr int kFullDevicePitch = 24;
 
 int scaled(int length, int percent) {
   return std::max(1, static_cast<int>(std::lround(length * percent / 100.0)));
@@ -33,11 +38,22 @@ QImage renderPanel(const render::LedPainter& painter, const model::LedGrid& grid
   return panel;
 }
 
+// The pitch nearest the tile, for dots as sharp as the device's look draws them; the
+// picture is then fitted to the tile.
+int devicePitch(int scalePercent) {
+  return std::clamp(scaled(kFullDevicePitch, scalePercent), render::kMinDeviceLookPitch,
+                    render::kMaxDeviceLookPitch);
+}
+
 }  // namespace
 
-ContactSheetLayout::ContactSheetLayout(int scalePercent, int panelCount)
-    : tile_(scaled(windowTile().width(), scalePercent),
-            scaled(windowTile().height(), scalePercent)),
+QSize ContactSheetLayout::fullTile(SheetLook look) {
+  return look == SheetLook::kPanel ? windowTile() : render::deviceLookSize(kFullDevicePitch);
+}
+
+ContactSheetLayout::ContactSheetLayout(int scalePercent, int panelCount, SheetLook look)
+    : tile_(scaled(fullTile(look).width(), scalePercent),
+            scaled(fullTile(look).height(), scalePercent)),
       captionPixelSize_(
           std::max(kMinCaptionPixelSize, scaled(kFullCaptionPixelSize, scalePercent))),
       captionHeight_(captionPixelSize_ * 3 / 2),
@@ -63,12 +79,15 @@ QRect ContactSheetLayout::panelTile(int index) const {
   return {captionRect(index).bottomLeft() + QPoint(0, 1), tile_};
 }
 
-QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent) {
-  const ContactSheetLayout layout(scalePercent, static_cast<int>(panels.size()));
+QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent,
+                    SheetLook look) {
+  const ContactSheetLayout layout(scalePercent, static_cast<int>(panels.size()), look);
   QImage sheet(layout.size(), QImage::Format_RGB32);
   sheet.fill(Qt::white);
 
   const render::LedPainter ledPainter;
+  std::optional<render::DeviceLook> deviceLook;
+  if (look == SheetLook::kDevice) deviceLook.emplace(devicePitch(scalePercent));
   QPainter painter(&sheet);
   QFont font = painter.font();
   font.setPixelSize(layout.captionPixelSize());
@@ -78,7 +97,8 @@ QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent)
 
   for (int index = 0; index < static_cast<int>(panels.size()); ++index) {
     const QRect tile = layout.panelTile(index);
-    QImage panel = renderPanel(ledPainter, panels[index].grid);
+    QImage panel = deviceLook ? deviceLook->draw(panels[index].grid)
+                              : renderPanel(ledPainter, panels[index].grid);
     if (panel.size() != tile.size()) {
       panel = panel.scaled(tile.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
@@ -91,14 +111,14 @@ QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent)
   return sheet;
 }
 
-QImage renderContactSheet(const model::ImageSet& set, int scalePercent) {
+QImage renderContactSheet(const model::ImageSet& set, int scalePercent, SheetLook look) {
   const auto& captions = model::slotCaptions();
   std::vector<CaptionedPanel> panels;
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     panels.push_back({model::slotGrid(set, slot), QStringLiteral("%1  %2").arg(slot).arg(
                                                       QString::fromStdString(captions[slot]))});
   }
-  return renderPanels(panels, scalePercent);
+  return renderPanels(panels, scalePercent, look);
 }
 
 }  // namespace cli

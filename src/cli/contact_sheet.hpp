@@ -9,8 +9,13 @@
 #include "model/image_set.hpp"
 
 // A picture of a whole set for people: every slot drawn as the editor's window draws
-// its LEDs, with its number and caption above, six slots a row.
+// its LEDs, or as the device shows them, with its number and caption above, six slots a
+// row.
 namespace cli {
+
+// How a slot's LEDs are drawn: on the window's green panel, or as the device's round dots
+// on black (render::DeviceLook).
+enum class SheetLook { kPanel, kDevice };
 
 inline constexpr int kContactColumns = 6;
 inline constexpr int kMinScalePercent = 10;
@@ -20,7 +25,7 @@ inline constexpr int kDefaultScalePercent = 25;
 
 class ContactSheetLayout {
  public:
-  ContactSheetLayout(int scalePercent, int panelCount);
+  ContactSheetLayout(int scalePercent, int panelCount, SheetLook look = SheetLook::kPanel);
 
   QSize size() const;
   // Where the window's panel, with the margin the window leaves around it, lands.
@@ -29,6 +34,8 @@ class ContactSheetLayout {
   int captionPixelSize() const { return captionPixelSize_; }
   // The window's drawing: the panel and its margin, in window pixels.
   static QSize windowTile();
+  // What a tile is at 100 %: the window's drawing, or the device's look at about its size.
+  static QSize fullTile(SheetLook look);
 
  private:
   QSize tile_;
@@ -43,8 +50,10 @@ struct CaptionedPanel {
 };
 
 // Panels with their captions, kContactColumns a row.
-QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent);
+QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent,
+                    SheetLook look = SheetLook::kPanel);
 // Every slot of a set, under its number and caption.
-QImage renderContactSheet(const model::ImageSet& set, int scalePercent);
+QImage renderContactSheet(const model::ImageSet& set, int scalePercent,
+                          SheetLook look = SheetLook::kPanel);
 
 }  // namespace cli
