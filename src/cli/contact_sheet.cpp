@@ -19,9 +19,11 @@ constexpr int kPadding = 8;
 // Captions stay readable when the panels are small.
 constexpr int kMinCaptionPixelSize = 12;
 constexpr int kFullCaptionPixelSize = 28;
-// The device's look at this pitch is within a pixel of the window's tile, so both looks
+// The device's look at this pitch is within a pixel of the window's panel, so both looks
 // lay a sheet out alike.
 constexpr int kFullDevicePitch = 24;
+// The window's margin around its panel, which parts the tiles of the device's look.
+constexpr int kDeviceMargin = render::kPanelRect.left();
 
 int scaled(int length, int percent) {
   return std::max(1, static_cast<int>(std::lround(length * percent / 100.0)));
@@ -48,12 +50,14 @@ int devicePitch(int scalePercent) {
 }  // namespace
 
 QSize ContactSheetLayout::fullTile(SheetLook look) {
-  return look == SheetLook::kPanel ? windowTile() : render::deviceLookSize(kFullDevicePitch);
+  if (look == SheetLook::kPanel) return windowTile();
+  return render::deviceLookSize(kFullDevicePitch) + QSize(2 * kDeviceMargin, 2 * kDeviceMargin);
 }
 
 ContactSheetLayout::ContactSheetLayout(int scalePercent, int panelCount, SheetLook look)
     : tile_(scaled(fullTile(look).width(), scalePercent),
             scaled(fullTile(look).height(), scalePercent)),
+      ledsMargin_(look == SheetLook::kPanel ? 0 : scaled(kDeviceMargin, scalePercent)),
       captionPixelSize_(
           std::max(kMinCaptionPixelSize, scaled(kFullCaptionPixelSize, scalePercent))),
       captionHeight_(captionPixelSize_ * 3 / 2),
@@ -79,6 +83,10 @@ QRect ContactSheetLayout::panelTile(int index) const {
   return {captionRect(index).bottomLeft() + QPoint(0, 1), tile_};
 }
 
+QRect ContactSheetLayout::ledsRect(int index) const {
+  return panelTile(index).adjusted(ledsMargin_, ledsMargin_, -ledsMargin_, -ledsMargin_);
+}
+
 QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent,
                     SheetLook look) {
   const ContactSheetLayout layout(scalePercent, static_cast<int>(panels.size()), look);
@@ -96,13 +104,13 @@ QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent,
   const QFontMetrics metrics(font);
 
   for (int index = 0; index < static_cast<int>(panels.size()); ++index) {
-    const QRect tile = layout.panelTile(index);
+    const QRect leds = layout.ledsRect(index);
     QImage panel = deviceLook ? deviceLook->draw(panels[index].grid)
                               : renderPanel(ledPainter, panels[index].grid);
-    if (panel.size() != tile.size()) {
-      panel = panel.scaled(tile.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (panel.size() != leds.size()) {
+      panel = panel.scaled(leds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    painter.drawImage(tile.topLeft(), panel);
+    painter.drawImage(leds.topLeft(), panel);
     const QRect captionArea = layout.captionRect(index).adjusted(kPadding, 0, -kPadding, 0);
     painter.drawText(
         captionArea, Qt::AlignLeft | Qt::AlignBottom,

@@ -30,15 +30,20 @@ class ContactSheetLayout {
   QSize size() const;
   // Where the window's panel, with the margin the window leaves around it, lands.
   QRect panelTile(int index) const;
+  // Where the LEDs' picture lands in that tile: all of it for the panel, whose picture
+  // holds the window's margin; inside a margin of white for the device's look.
+  QRect ledsRect(int index) const;
   QRect captionRect(int index) const;
   int captionPixelSize() const { return captionPixelSize_; }
   // The window's drawing: the panel and its margin, in window pixels.
   static QSize windowTile();
-  // What a tile is at 100 %: the window's drawing, or the device's look at about its size.
+  // What a tile is at 100 %: the window's drawing, or the device's look at about its size
+  // with the window's margin.
   static QSize fullTile(SheetLook look);
 
  private:
   QSize tile_;
+  int ledsMargin_;
   int captionPixelSize_;
   int captionHeight_;
   int rows_;
