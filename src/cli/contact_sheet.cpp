@@ -87,8 +87,7 @@ QRect ContactSheetLayout::ledsRect(int index) const {
   return panelTile(index).adjusted(ledsMargin_, ledsMargin_, -ledsMargin_, -ledsMargin_);
 }
 
-QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent,
-                    SheetLook look) {
+QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent, SheetLook look) {
   const ContactSheetLayout layout(scalePercent, static_cast<int>(panels.size()), look);
   QImage sheet(layout.size(), QImage::Format_RGB32);
   sheet.fill(Qt::white);

@@ -37,9 +37,9 @@ Result<std::vector<model::LedPosition>> positions(const QString& option, const Q
       bool ok = false;
       numbers[k] = part.toInt(&ok);
       // toInt() would take "+3" and " 3"; a coordinate is digits alone.
-      const bool digits =
-          !part.isEmpty() && std::all_of(part.begin(), part.end(),
-                                         [](QChar c) { return c >= u'0' && c <= u'9'; });
+      const bool digits = !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+      });
       if (!ok || !digits) {
         return QStringLiteral("--%1 \"%2\": \"%3\" is not a whole number").arg(option, value, part);
       }
@@ -55,17 +55,14 @@ Result<std::vector<model::LedPosition>> positions(const QString& option, const Q
   return result;
 }
 
-// The fill at `start`; with `mirrored`, also at the mirror position, both regions taken
-// from the picture as it was, so a region that holds both positions turns once.
+// The fill at `start`; with `mirrored`, also at the mirror position. Both regions are
+// taken from the picture as it was: filling one after the other would turn back a region
+// that holds both positions.
 model::LedGrid filled(const model::LedGrid& grid, model::LedPosition start, bool mirrored) {
   if (!mirrored) return model::floodFilled(grid, start);
-  const model::LedPosition mirror{model::kColumns - 1 - start.column, start.row};
-  const model::LedSet region = model::floodRegion(grid, start);
   model::LedGrid result = grid;
-  model::paint(result, region, !grid[model::ledNumber(start.column, start.row)]);
-  if (!model::hasLed(region, mirror.column, mirror.row)) {
-    model::paint(result, model::floodRegion(grid, mirror),
-                 !grid[model::ledNumber(mirror.column, mirror.row)]);
+  for (const model::LedPosition p : {start, {model::kColumns - 1 - start.column, start.row}}) {
+    model::paint(result, model::floodRegion(grid, p), !grid[model::ledNumber(p.column, p.row)]);
   }
   return result;
 }
@@ -109,9 +106,9 @@ int runDraw(const QStringList& arguments) {
   const QCommandLineOption mirrorOption(QStringLiteral("mirror"),
                                         QStringLiteral("Draw the mirror image too."));
   const std::array<ShapeTool, 4> shapes = {{{&lineOption, model::lineLeds},
-                                             {&rectOption, model::rectangleOutline},
-                                             {&filledRectOption, model::filledRectangle},
-                                             {&ellipseOption, model::ellipseOutline}}};
+                                            {&rectOption, model::rectangleOutline},
+                                            {&filledRectOption, model::filledRectangle},
+                                            {&ellipseOption, model::ellipseOutline}}};
   if (const std::optional<int> stop =
           command.parse(arguments, {lineOption, rectOption, filledRectOption, ellipseOption,
                                     fillOption, darkOption, mirrorOption})) {

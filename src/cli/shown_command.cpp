@@ -90,20 +90,20 @@ int runShown(const QStringList& arguments) {
   const QCommandLineOption pcmOption(QStringLiteral("pcm"),
                                      QStringLiteral("A PCM stream, such as 24/96.0."),
                                      QStringLiteral("DEPTH/RATE"));
-  const QCommandLineOption zeroOption(
-      QStringLiteral("zero"), QStringLiteral("A stream of zeros at this rate."),
-      QStringLiteral("RATE"));
+  const QCommandLineOption zeroOption(QStringLiteral("zero"),
+                                      QStringLiteral("A stream of zeros at this rate."),
+                                      QStringLiteral("RATE"));
   const QCommandLineOption dsdOption(QStringLiteral("dsd"),
                                      QStringLiteral("A DSD stream, such as DSD128/44.1."),
                                      QStringLiteral("DSDn/GRID"));
   const QCommandLineOption dopOption(QStringLiteral("dop"),
                                      QStringLiteral("A DoP64 stream in this grid."),
                                      QStringLiteral("GRID"));
-  const QCommandLineOption unusedOption(
-      QStringLiteral("unused"), QStringLiteral("List the slots no state shows instead."));
-  if (const std::optional<int> stop = command.parse(
-          arguments, {inputOption, disconnectedOption, selectedOption, pcmOption, zeroOption,
-                      dsdOption, dopOption, unusedOption})) {
+  const QCommandLineOption unusedOption(QStringLiteral("unused"),
+                                        QStringLiteral("List the slots no state shows instead."));
+  if (const std::optional<int> stop =
+          command.parse(arguments, {inputOption, disconnectedOption, selectedOption, pcmOption,
+                                    zeroOption, dsdOption, dopOption, unusedOption})) {
     return *stop;
   }
   const QCommandLineParser& parser = command.parser();
@@ -125,20 +125,20 @@ int runShown(const QStringList& arguments) {
     ++states;
     state.kind = kind;
   }
-  const QString stateList = QStringLiteral(
-      "--disconnected, --selected, --pcm, --zero, --dsd and --dop");
+  const QString stateList =
+      QStringLiteral("--disconnected, --selected, --pcm, --zero, --dsd and --dop");
   if (unused) {
     if (states > 0 || parser.isSet(inputOption)) {
       return command.usageError(QStringLiteral("--unused goes alone, without --input or a state"));
     }
   } else {
-    if (states != 1) return command.usageError(QStringLiteral("give --unused or exactly one of ") +
-                                               stateList);
+    if (states != 1)
+      return command.usageError(QStringLiteral("give --unused or exactly one of ") + stateList);
     if (!parser.isSet(inputOption)) return command.usageError(QStringLiteral("give --input"));
-    const Status input = readOne(QStringLiteral("input"), parser.value(inputOption),
-                                 QStringLiteral("an input's name (%1) or number (0 to 7)")
-                                     .arg(inputNames()),
-                                 model::inputFromText, state.input);
+    const Status input =
+        readOne(QStringLiteral("input"), parser.value(inputOption),
+                QStringLiteral("an input's name (%1) or number (0 to 7)").arg(inputNames()),
+                model::inputFromText, state.input);
     if (!input) return command.usageError(input.error());
     Status read = model::Done{};
     switch (state.kind) {

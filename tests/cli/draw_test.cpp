@@ -47,7 +47,7 @@ TEST_F(Draw, ShapesPaintTheModelsLedsIntoEverySlot) {
   const LedPosition to{4, 1};
   for (const Shape& shape : shapes) {
     for (const QStringList& extra : {QStringList{}, QStringList{"--dark"}, QStringList{"--mirror"},
-                                    QStringList{"--dark", "--mirror"}}) {
+                                     QStringList{"--dark", "--mirror"}}) {
       SCOPED_TRACE(shape.option + (" " + extra.join(' ').toStdString()));
       succeed(QStringList{"draw", path("set.pct"), "3,17-19,65", shape.option, "30,6,4,1", "-o",
                           path("out.pct")} +
@@ -123,8 +123,7 @@ TEST_F(Draw, FillTurnsTheRegionAndItsMirror) {
       {"both boxes", twoBoxes, {"--fill", "5,3", "--mirror"}, boxesFilled},
       {"one region holds both", LedGrid{}, {"--fill", "10,0", "--mirror"}, allLit},
       {"lit region darkens", allLit, {"--fill", "43,7"}, LedGrid{}},
-      {"box outline darkens", twoBoxes, {"--fill", "2,1"},
-       model::floodFilled(twoBoxes, {2, 1})},
+      {"box outline darkens", twoBoxes, {"--fill", "2,1"}, model::floodFilled(twoBoxes, {2, 1})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -52,13 +52,15 @@ TEST_F(Shown, PrintsTheSlotOfEachStateUnderTheSetsOptions) {
     model::SlotIndex Case::*expected;
   };
   // 0xFF as a file may hold it: any byte but 0 is the second choice.
-  for (const Options options : {Options{0, 0, &Case::withDepth}, Options{1, 0, &Case::rateAlone},
-                                Options{0xFF, 0, &Case::rateAlone},
-                                Options{0, 1, &Case::idleInput}}) {
+  for (const Options options :
+       {Options{0, 0, &Case::withDepth}, Options{1, 0, &Case::rateAlone},
+        Options{0xFF, 0, &Case::rateAlone}, Options{0, 1, &Case::idleInput}}) {
     writeSet(options.rate, options.idle);
     for (const Case& c : cases) {
-      SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(options.rate).arg(options.idle).arg(
-                       c.state.join(' '))
+      SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                       .arg(options.rate)
+                       .arg(options.idle)
+                       .arg(c.state.join(' '))
                        .toStdString());
       EXPECT_EQ(succeed(QStringList{"shown", path("set.pct")} + c.state).out,
                 slotLine(c.*options.expected));
