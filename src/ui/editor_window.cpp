@@ -106,8 +106,9 @@ void EditorWindow::buildControls(QWidget* client) {
   ledGrid_ = new LedGridWidget(client);
   ledGrid_->setObjectName(QStringLiteral("Shape1"));
   ledGrid_->setAccessibleName(QStringLiteral("Светодиодная матрица"));
-  connect(ledGrid_, &LedGridWidget::ledPressed, &session_, &editor::EditorSession::pressLed);
-  connect(ledGrid_, &LedGridWidget::ledDraggedOver, &session_, &editor::EditorSession::dragOverLed);
+  connect(ledGrid_, &LedGridWidget::strokeBegun, &session_, &editor::EditorSession::beginStroke);
+  connect(ledGrid_, &LedGridWidget::strokeMoved, &session_, &editor::EditorSession::continueStroke);
+  connect(ledGrid_, &LedGridWidget::strokeEnded, &session_, &editor::EditorSession::endStroke);
 
   importedBitmap_ = new ImportedBitmapView(client);
   importedBitmap_->setObjectName(QStringLiteral("PaintBox1"));
@@ -256,7 +257,9 @@ int EditorWindow::optionIndex(const QComboBox* box) {
 }
 
 void EditorWindow::refresh(const editor::SessionChange& change) {
-  if (change.grid) ledGrid_->setGrid(session_.grid());
+  if (change.grid || change.overlay) ledGrid_->setGrid(session_.shownGrid());
+  if (change.overlay) ledGrid_->setOverlay(session_.overlay());
+  if (change.tool) ledGrid_->setTool(session_.tool());
   menus_->refresh(change);
   if (change.currentSlot) {
     const int row = activated_ ? session_.currentSlot() : -1;

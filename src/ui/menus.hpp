@@ -11,6 +11,7 @@ class QMenu;
 
 namespace ui {
 
+class DrawingMenu;
 class EditActions;
 class FileActions;
 
@@ -56,6 +57,8 @@ class Menus : public QObject {
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QAction* overviewAction_ = nullptr;
+  QAction* cutAction_ = nullptr;  // only with a selection
+  DrawingMenu* drawing_ = nullptr;
   // Shift left, right, up, down; flip horizontally, vertically; invert.
   struct PictureAction {
     QAction* action;
