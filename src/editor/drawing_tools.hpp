@@ -91,11 +91,11 @@ class DrawingTools {
   model::LedPosition start_;  // the LED pressed
   model::LedPosition end_;    // where the shape ends, Shift's constraint applied
   bool lit_ = true;
-  bool moved_ = false;  // a marking left the LED it began on
+  bool moved_ = false;                       // a marking left the LED it began on
   std::optional<model::LedRect> selection_;  // marked, not floating
   std::optional<model::FloatingBlock> floating_;
   Step floatingStep_ = Step::kMove;
-  model::LedGrid liftedFrom_{};     // the grid before the block floated
+  model::LedGrid liftedFrom_{};    // the grid before the block floated
   model::LedPosition grabOffset_;  // from the block's top left to the LED grabbed
 };
 

@@ -476,8 +476,7 @@ void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
 }
 
 void EditorSession::paintMirror(model::LedNumber n, bool lit) {
-  store_.paintLed(model::ledNumber(model::kColumns - 1 - model::columnOf(n), model::rowOf(n)),
-                  lit);
+  store_.paintLed(model::ledNumber(model::kColumns - 1 - model::columnOf(n), model::rowOf(n)), lit);
 }
 
 void EditorSession::settleDrawing() {
@@ -510,9 +509,7 @@ model::LedGrid EditorSession::shownGrid() const {
 
 namespace {
 
-model::LedPosition positionOf(model::LedNumber n) {
-  return {model::columnOf(n), model::rowOf(n)};
-}
+model::LedPosition positionOf(model::LedNumber n) { return {model::columnOf(n), model::rowOf(n)}; }
 
 }  // namespace
 

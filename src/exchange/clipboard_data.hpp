@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-
 #include <optional>
 
 #include "model/image_set.hpp"

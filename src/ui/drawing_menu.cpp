@@ -59,8 +59,10 @@ DrawingMenu::DrawingMenu(QMainWindow* window, editor::EditorSession& session)
   window->addToolBar(Qt::TopToolBarArea, bar);
 
   // Not actions of the window: the overview takes those, and has arrows of its own.
-  for (const auto& [key, columns, rows] : {std::tuple{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0},
-                                           {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}}) {
+  for (const auto& [key, columns, rows] : {std::tuple{Qt::Key_Left, -1, 0},
+                                           {Qt::Key_Right, 1, 0},
+                                           {Qt::Key_Up, 0, -1},
+                                           {Qt::Key_Down, 0, 1}}) {
     for (const int step : {1, 4}) {
       auto* shortcut = new QShortcut(QKeySequence(step == 1 ? key : (Qt::SHIFT | key)), window);
       connect(shortcut, &QShortcut::activated, this,

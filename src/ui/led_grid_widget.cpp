@@ -33,8 +33,8 @@ QRegion frameRegion(const QRect& frame) {
 // The vertical middle of the matrix: between columns 21 and 22, over all rows.
 QRect middleLineRect() {
   const QRect left = render::LedPainter::ledRect(model::ledNumber(model::kColumns / 2 - 1, 0));
-  const QRect right = render::LedPainter::ledRect(
-      model::ledNumber(model::kColumns / 2, model::kRows - 1));
+  const QRect right =
+      render::LedPainter::ledRect(model::ledNumber(model::kColumns / 2, model::kRows - 1));
   const int x = (left.right() + right.left() + 1) / 2;
   return QRect(QPoint(x - 1, left.top() - 4), QPoint(x + 1, right.bottom() + 4));
 }
@@ -66,8 +66,9 @@ void LedGridWidget::setOverlay(const editor::DrawingOverlay& overlay) {
   const QRect oldFrame = frameRect(overlay_.selection);
   const QRect newFrame = frameRect(overlay.selection);
   if (oldFrame != newFrame) {
-    update(frameRegion(oldFrame).united(frameRegion(newFrame)).translated(
-        -render::kPanelRect.topLeft()));
+    update(frameRegion(oldFrame)
+               .united(frameRegion(newFrame))
+               .translated(-render::kPanelRect.topLeft()));
   }
   if (overlay.mirror != overlay_.mirror) update(toLocal(middleLineRect()));
   overlay_ = overlay;

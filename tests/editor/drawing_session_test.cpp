@@ -74,7 +74,10 @@ TEST_F(Drawing, EachToolIsOneNamedStepThatUndoAndRedoRestoreExactly) {
        painted(start, model::filledRectangle(a, b), false)},
       {"Эллипс", [&](Sketch& d) { d.stroke(Tool::kEllipse, b, a); },
        painted(start, model::ellipseOutline(a, b), true)},
-      {"Заливка", [&](Sketch& d) { d.stroke(Tool::kFill, {0, 0}, {0, 0}); },
+      {"Заливка",
+       [&](Sketch& d) {
+         d.stroke(Tool::kFill, {0, 0}, {0, 0});
+       },
        model::floodFilled(start, {0, 0})},
       {"Очистить выделение",
        [&](Sketch& d) {

@@ -83,9 +83,9 @@ TEST_F(DrawingWindow, TheMenuOffersExclusiveToolsWithOneKeyShortcuts) {
   EXPECT_EQ(menus[2]->text(), QStringLiteral("Рисование"));
   QStringList items;
   for (QAction* a : menus[2]->menu()->actions()) {
-    items << (a->isSeparator() ? QStringLiteral("-")
-                               : a->text() + u'|' + a->shortcut().toString() +
-                                     (a->isChecked() ? "|on" : ""));
+    items << (a->isSeparator()
+                  ? QStringLiteral("-")
+                  : a->text() + u'|' + a->shortcut().toString() + (a->isChecked() ? "|on" : ""));
   }
   EXPECT_EQ(items, (QStringList{"Карандаш|B|on", "Линия|L", "Прямоугольник|R",
                                 "Закрашенный прямоугольник|Shift+R", "Эллипс|O", "Заливка|F",
