@@ -58,13 +58,14 @@ DrawingMenu::DrawingMenu(QMainWindow* window, editor::EditorSession& session)
   bar->addAction(mirror_);
   window->addToolBar(Qt::TopToolBarArea, bar);
 
-  // Not actions of the window: the overview takes those, and has arrows of its own.
+  // Not actions of the window, which the overview takes, and not window-wide either, which
+  // a tool window of it shares: the overview has arrows and Esc of its own.
   for (const auto& [key, columns, rows] : {std::tuple{Qt::Key_Left, -1, 0},
                                            {Qt::Key_Right, 1, 0},
                                            {Qt::Key_Up, 0, -1},
                                            {Qt::Key_Down, 0, 1}}) {
     for (const int step : {1, 4}) {
-      auto* shortcut = new QShortcut(QKeySequence(step == 1 ? key : (Qt::SHIFT | key)), window);
+      QShortcut* shortcut = addKey(QKeySequence(step == 1 ? key : (Qt::SHIFT | key)), nullptr);
       connect(shortcut, &QShortcut::activated, this,
               [this, c = columns * step, r = rows * step] { moveBy(c, r); });
       selectionKeys_.push_back(shortcut);
@@ -97,21 +98,19 @@ QAction* DrawingMenu::addTool(QMenu* menu, const char* name, const char* text,
 }
 
 QShortcut* DrawingMenu::addKey(QKeySequence key, void (DrawingMenu::*run)()) {
-  auto* shortcut = new QShortcut(key, window_);
-  shortcut->setContext(Qt::WindowShortcut);
+  auto* shortcut = new QShortcut(key, window_->centralWidget());
+  shortcut->setContext(Qt::WidgetWithChildrenShortcut);
   if (run) connect(shortcut, &QShortcut::activated, this, run);
   return shortcut;
 }
 
 void DrawingMenu::moveBy(int columns, int rows) { session_.moveSelection(columns, rows); }
 
-// Esc drops a shape under way, or puts a moved selection back.
+// Esc drops a shape or a marking under way, and puts a moved selection back, even while
+// the mouse still drags it.
 void DrawingMenu::escape() {
-  if (session_.strokeUnderWay()) {
-    session_.cancelStroke();
-  } else {
-    session_.cancelSelection();
-  }
+  session_.cancelStroke();
+  session_.cancelSelection();
 }
 
 void DrawingMenu::showKeys() {

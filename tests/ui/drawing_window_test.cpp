@@ -190,9 +190,31 @@ TEST_F(DrawingWindow, TheSelectionMovesWithTheMouseAndArrowsAndEnterPutsItDown) 
   EXPECT_EQ(session.history().undoText(), QStringLiteral("Перемещение"));
   EXPECT_FALSE(session.hasSelection());
 
+  // Ctrl+Shift+arrows still shift the whole picture, putting a selection down first.
+  drag({0, 0}, {3, 3});
+  key(Qt::Key_Right);
+  key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(session.history().undoText(), QStringLiteral("Сдвинуть влево"));
+  session.undo();
+  EXPECT_EQ(session.history().undoText(), QStringLiteral("Перемещение"));
+  key(Qt::Key_Escape);  // the selection stays on its LEDs until dropped
+
   // Without a selection the arrows are the slot list's again.
   const model::SlotIndex slot = session.currentSlot();
   key(Qt::Key_Down);
+  EXPECT_EQ(session.currentSlot(), slot + 1);
+}
+
+TEST_F(DrawingWindow, TheOverviewKeepsItsArrowsWhileASelectionExists) {
+  key(Qt::Key_M);
+  drag({0, 0}, {5, 5});
+  form->findChild<QAction*>("ViewOverview")->trigger();
+  auto* overview = form->findChild<QWidget*>("OverviewWindow");
+  ASSERT_NE(overview, nullptr);
+  overview->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == overview; }));
+  const model::SlotIndex slot = session.currentSlot();
+  key(Qt::Key_Right);
   EXPECT_EQ(session.currentSlot(), slot + 1);
 }
 
@@ -202,6 +224,14 @@ TEST_F(DrawingWindow, DeleteClearsTheSelectionAndEscPutsAMoveBack) {
   drag({0, 0}, {5, 7});
   key(Qt::Key_Right);
   key(Qt::Key_Escape);
+  EXPECT_EQ(session.grid(), start);
+  // Esc while the mouse still drags the block.
+  drag({0, 0}, {5, 7});
+  QTest::mousePress(grid, Qt::LeftButton, {}, centre({2, 2}));
+  moveTo({4, 2}, Qt::LeftButton);
+  key(Qt::Key_Escape);
+  moveTo({6, 2}, Qt::LeftButton);
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, centre({6, 2}));
   EXPECT_EQ(session.grid(), start);
   EXPECT_FALSE(session.hasSelection());
 
