@@ -15,7 +15,7 @@ SessionChange SessionChange::everything() {
   SessionChange all;
   all.pictures.set();
   all.grid = all.currentSlot = all.copy = all.history = all.unsaved = all.displayModes = true;
-  all.selection = true;
+  all.selection = all.tool = all.overlay = true;
   return all;
 }
 
