@@ -1,7 +1,7 @@
 // The picture history at its limit: how much memory 1000 steps take, the time of a press
-// and of a drag stroke with the pencil, and of an undo and a redo that cross to another
-// slot, made through the editing session as the window makes them (the change signal's
-// comparison included).
+// and of a drag stroke with the pencil, of a selection moved and a shape's preview, and of
+// an undo and a redo that cross to another slot, made through the editing session as the
+// window makes them (the change signal's comparison included).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -81,6 +81,52 @@ void PressAndDragStroke(benchmark::State& state) {
   state.SetItemsProcessed(kLength * state.iterations());
 }
 BENCHMARK(PressAndDragStroke);
+
+// The pencil's press as the grid sends it: a stroke begun and ended through the tools.
+void PressLedAsStroke(benchmark::State& state) {
+  FullHistory full;
+  model::LedNumber n = 0;
+  for (auto _ : state) {
+    full.session.beginStroke(n, true);
+    full.session.endStroke();
+    n = (n + 37) % model::kLedCount;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PressLedAsStroke);
+
+// A selection of the whole matrix, floating, moved by one LED each time (an arrow key):
+// the block put over the grid again and the change found, no step.
+void SelectionMovedByOneLed(benchmark::State& state) {
+  FullHistory full;
+  editor::EditorSession& session = full.session;
+  session.setTool(editor::Tool::kSelect);
+  session.beginStroke(model::ledNumber(0, 0), true);
+  session.continueStroke(model::ledNumber(model::kColumns - 1, model::kRows - 1), false);
+  session.endStroke();
+  int direction = 1;
+  for (auto _ : state) {
+    session.moveSelection(direction, 0);
+    direction = -direction;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SelectionMovedByOneLed);
+
+// The largest ellipse's preview recomputed for one move of the pointer, through the session.
+void EllipsePreviewPerMove(benchmark::State& state) {
+  FullHistory full;
+  editor::EditorSession& session = full.session;
+  session.setTool(editor::Tool::kEllipse);
+  session.beginStroke(model::ledNumber(0, 0), true);
+  int column = model::kColumns - 1;
+  for (auto _ : state) {
+    session.continueStroke(model::ledNumber(column, model::kRows - 1), false);
+    column = column == model::kColumns - 1 ? model::kColumns - 2 : model::kColumns - 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(EllipsePreviewPerMove);
 
 void UndoThenRedo(benchmark::State& state) {
   FullHistory full;

@@ -15,7 +15,7 @@ SessionChange SessionChange::everything() {
   SessionChange all;
   all.pictures.set();
   all.grid = all.currentSlot = all.copy = all.history = all.unsaved = all.displayModes = true;
-  all.selection = all.comparison = true;
+  all.selection = all.comparison = all.tool = all.overlay = true;
   return all;
 }
 
@@ -40,7 +40,9 @@ QString selectionActionName(const QString& action, int count) {
 // whose revision moved are compared.
 class EditorSession::ChangeScope {
  public:
-  explicit ChangeScope(EditorSession& session)
+  // Unless `settles` is false (the drawing tools' own actions), a shape under way is
+  // dropped and a floating block put down first, as part of the change.
+  explicit ChangeScope(EditorSession& session, bool settles = true)
       : session_(session),
         revisions_(session.revisions()),
         grid_(session.grid()),
@@ -54,7 +56,12 @@ class EditorSession::ChangeScope {
         modes_(session.displayModes_),
         selection_(session.selection_),
         comparison_(session.comparison_),
-        compared_(session.comparedSlot()) {}
+        compared_(session.comparedSlot()),
+        overlay_(session.tools_.overlay()),
+        tool_(session.tools_.tool()),
+        mirror_(session.tools_.mirror()) {
+    if (settles) session.settleDrawing();
+  }
 
   ChangeScope(const ChangeScope&) = delete;
   ChangeScope& operator=(const ChangeScope&) = delete;
@@ -85,6 +92,8 @@ class EditorSession::ChangeScope {
     change.displayModes = s.displayModes_ != modes_;
     change.selection = s.selection_ != selection_;
     change.comparison = s.comparison_ != comparison_ || s.comparedSlot() != compared_;
+    change.tool = s.tools_.tool() != tool_ || s.tools_.mirror() != mirror_;
+    change.overlay = s.tools_.overlay() != overlay_;
     if (change.any()) emit session_.changed(change);
   }
 
@@ -103,6 +112,9 @@ class EditorSession::ChangeScope {
   const std::bitset<model::kSlotCount> selection_;
   const Comparison comparison_;
   const std::optional<model::SlotIndex> compared_;
+  const DrawingOverlay overlay_;
+  const Tool tool_;
+  const bool mirror_;
 };
 
 EditorSession::EditorSession() { history_.setUndoLimit(kHistoryLimit); }
@@ -220,6 +232,7 @@ void EditorSession::pressLed(model::LedNumber n) {
   const model::LedGrid before = grid();
   store_.pressLed(n);
   strokeLights_ = store_.lit(n);
+  if (tools_.mirror()) paintMirror(n, strokeLights_);
   ++stroke_;
   if (grid() != before) {
     history_.push(
@@ -228,11 +241,18 @@ void EditorSession::pressLed(model::LedNumber n) {
 }
 
 void EditorSession::dragOverLed(model::LedNumber n) {
-  if (n < 0 || n >= model::kLedCount || store_.lit(n) == strokeLights_) return;
+  if (n < 0 || n >= model::kLedCount) return;
+  const model::LedNumber mirrored =
+      model::ledNumber(model::kColumns - 1 - model::columnOf(n), model::rowOf(n));
+  if (store_.lit(n) == strokeLights_ &&
+      (!tools_.mirror() || store_.lit(mirrored) == strokeLights_)) {
+    return;
+  }
   ChangeScope scope(*this);
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   store_.paintLed(n, strokeLights_);
+  if (tools_.mirror()) paintMirror(n, strokeLights_);
   history_.push(
       new PressCommand(store_, SlotPictureChange{slot, pack(before), pack(grid())}, stroke_));
 }
@@ -479,6 +499,111 @@ void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
   ChangeScope scope(*this);
   replaceSet(set, slot, sourceFile);
   restored_ = true;  // after markSaved(), which clears it
+}
+
+void EditorSession::paintMirror(model::LedNumber n, bool lit) {
+  store_.paintLed(model::ledNumber(model::kColumns - 1 - model::columnOf(n), model::rowOf(n)), lit);
+}
+
+void EditorSession::settleDrawing() {
+  if (tools_.strokeUnderWay()) tools_.cancelStroke();
+  if (tools_.floating()) applyDrawing(tools_.putDown(false));
+}
+
+void EditorSession::applyDrawing(const DrawingEdit& edit) {
+  if (edit.grid) store_.setGrid(*edit.grid);
+  if (edit.step) recordSlotChange(*edit.step, currentSlot(), edit.before);
+}
+
+void EditorSession::setTool(Tool tool) {
+  ChangeScope scope(*this);
+  tools_.setTool(tool);
+}
+
+void EditorSession::setMirrorDrawing(bool on) {
+  ChangeScope scope(*this);
+  tools_.setMirror(on);
+}
+
+model::LedGrid EditorSession::shownGrid() const {
+  if (!tools_.strokeUnderWay()) return grid();
+  const DrawingOverlay overlay = tools_.overlay();
+  model::LedGrid shown = grid();
+  model::paint(shown, overlay.preview, overlay.previewLit);
+  return shown;
+}
+
+namespace {
+
+model::LedPosition positionOf(model::LedNumber n) { return {model::columnOf(n), model::rowOf(n)}; }
+
+}  // namespace
+
+void EditorSession::beginStroke(model::LedNumber n, bool lit) {
+  if (n < 0 || n >= model::kLedCount) return;
+  if (tools_.tool() == Tool::kPencil) {
+    pressLed(n);
+    return;
+  }
+  ChangeScope scope(*this, false);
+  if (tools_.strokeUnderWay()) tools_.cancelStroke();
+  applyDrawing(tools_.begin(grid(), positionOf(n), lit));
+}
+
+void EditorSession::continueStroke(model::LedNumber n, bool constrain) {
+  if (n < 0 || n >= model::kLedCount) return;
+  if (tools_.tool() == Tool::kPencil) {
+    dragOverLed(n);
+    return;
+  }
+  if (!tools_.strokeUnderWay()) return;
+  ChangeScope scope(*this, false);
+  applyDrawing(tools_.moveTo(positionOf(n), constrain));
+}
+
+void EditorSession::endStroke() {
+  if (!tools_.strokeUnderWay()) return;
+  ChangeScope scope(*this, false);
+  applyDrawing(tools_.end(grid()));
+}
+
+void EditorSession::cancelStroke() {
+  if (!tools_.strokeUnderWay()) return;
+  ChangeScope scope(*this, false);
+  tools_.cancelStroke();
+}
+
+void EditorSession::moveSelection(int columns, int rows) {
+  if (!tools_.hasSelection()) return;
+  ChangeScope scope(*this, false);
+  applyDrawing(tools_.moveSelection(grid(), columns, rows));
+}
+
+void EditorSession::commitSelection() {
+  ChangeScope scope(*this, false);
+  tools_.cancelStroke();
+  applyDrawing(tools_.putDown(true));
+}
+
+void EditorSession::cancelSelection() {
+  ChangeScope scope(*this, false);
+  applyDrawing(tools_.cancelSelection());
+}
+
+void EditorSession::clearSelection() {
+  ChangeScope scope(*this, false);
+  applyDrawing(tools_.darkenSelection(grid(), Step::kClearSelection));
+}
+
+void EditorSession::cutSelection() {
+  ChangeScope scope(*this, false);
+  applyDrawing(tools_.darkenSelection(grid(), Step::kCut));
+}
+
+void EditorSession::pasteBlock(const model::LedBlock& block, model::LedPosition at) {
+  if (block.width <= 0 || block.height <= 0) return;
+  ChangeScope scope(*this);
+  applyDrawing(tools_.floatPasted(grid(), block, at));
 }
 
 }  // namespace editor

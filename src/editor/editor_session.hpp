@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/comparison.hpp"
+#include "editor/drawing_tools.hpp"
 #include "editor/picture_operations.hpp"
 #include "editor/slot_picture_change.hpp"
 #include "editor/step_names.hpp"
@@ -36,10 +37,12 @@ struct SessionChange {
   bool displayModes = false;  // the options, set by opening a file
   bool selection = false;     // which slots the overview's edits reach
   bool comparison = false;    // the comparison's kind, or the slot it compares with
+  bool tool = false;          // the drawing tool chosen, or mirrored drawing
+  bool overlay = false;       // what the grid draws over its LEDs: a shape, a frame, a line
 
   bool any() const {
     return pictures.any() || grid || currentSlot || copy || history || unsaved || displayModes ||
-           selection || comparison;
+           selection || comparison || tool || overlay;
   }
   // Everything, for a view that shows the session for the first time.
   static SessionChange everything();
@@ -151,6 +154,52 @@ class EditorSession : public QObject {
   // `sourceFile` is the file the work came from.
   void restore(const model::ImageSet& set, model::SlotIndex slot, const QString& sourceFile);
 
+  // The drawing tools, for the mouse and the keyboard alike. Choosing a tool, or any action
+  // below the tools' own, first puts a floating block down (one step) and drops a shape
+  // under way. Every finished shape, fill, move, cut, paste and clearing of a selection is
+  // one step named after it.
+  Tool tool() const { return tools_.tool(); }
+  void setTool(Tool tool);
+  bool mirrorDrawing() const { return tools_.mirror(); }
+  // Every press, drag and shape also draws its mirror image about the vertical middle.
+  void setMirrorDrawing(bool on);
+  // The preview, the selection's frame and the middle line, as the grid draws them.
+  DrawingOverlay overlay() const { return tools_.overlay(); }
+  // The grid with the shape under way painted in: what the grid view shows.
+  model::LedGrid shownGrid() const;
+  // A press on LED n, as the left button (`lit`) or the right one. The pencil toggles as
+  // pressLed() does, whatever `lit`; a shape starts, fill fills, the selection tool grabs
+  // the selection when n lies in it, else puts a floating block down and starts marking.
+  void beginStroke(model::LedNumber n, bool lit);
+  // The pointer (or the keyboard's cursor) entered LED n while the press lasts; with
+  // `constrain` (Shift) a line snaps to 0, 45 or 90 degrees and a rectangle or ellipse
+  // becomes square. The pencil paints n as dragOverLed() does.
+  void continueStroke(model::LedNumber n, bool constrain);
+  // The release: a shape becomes its step; a marked or moved selection stays.
+  void endStroke();
+  // Drops a shape or a marking under way (Esc); nothing changes.
+  void cancelStroke();
+  bool strokeUnderWay() const { return tools_.strokeUnderWay(); }
+  // A rectangle of LEDs is selected, floating or not.
+  bool hasSelection() const { return tools_.hasSelection(); }
+  // Lifts the selected block (its place goes dark) and moves it; what goes past an edge
+  // is kept until it is put down, and cut off then.
+  void moveSelection(int columns, int rows);
+  // Puts a floating block down as one step and ends the selection (Enter).
+  void commitSelection();
+  // Puts a floating block back where it came from, or drops a pasted one: nothing
+  // changes (Esc). Nothing is selected afterwards.
+  void cancelSelection();
+  // The selected LEDs go dark, one step "Очистить выделение" (Delete).
+  void clearSelection();
+  // The selected block and its top left, for the clipboard; nothing without a selection.
+  std::optional<PlacedBlock> selectedBlock() const { return tools_.selectedBlock(grid()); }
+  // The selected LEDs go dark as one step "Вырезать"; copy selectedBlock() first.
+  void cutSelection();
+  // A picture smaller than the matrix floats at `at` (its top left) as a selection, the
+  // selection tool chosen; putting it down is one step "Вставить".
+  void pasteBlock(const model::LedBlock& block, model::LedPosition at);
+
  signals:
   void changed(const editor::SessionChange& change);
 
@@ -161,6 +210,10 @@ class EditorSession : public QObject {
   bool comparesUnsaved() const;
   void recordSlotChange(Step step, model::SlotIndex slot, const model::LedGrid& before);
   void markSaved();
+  // A shape under way dropped and a floating block put down, before any other action.
+  void settleDrawing();
+  void applyDrawing(const DrawingEdit& edit);
+  void paintMirror(model::LedNumber n, bool lit);
   // Every selected slot's picture through `edit`, as one step named after `step` and the count.
   template <typename Edit>
   void editSelection(Step step, Edit edit);
@@ -188,6 +241,7 @@ class EditorSession : public QObject {
   std::bitset<model::kSlotCount> selection_{1};
   model::SlotIndex anchor_ = 0;  // where a range selection starts
   Comparison comparison_;
+  DrawingTools tools_;
 };
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #include "exchange/clipboard_data.hpp"
 
 #include <QMimeData>
+#include <QStringList>
 
 #include "exchange/sheet.hpp"
 #include "exchange/text_form.hpp"
@@ -12,6 +13,55 @@ QMimeData* clipboardDataOf(const model::LedGrid& grid) {
   data->setImageData(matrixImage(grid));
   data->setText(textOf(grid));
   return data;
+}
+
+namespace {
+
+// "column,row" of a block's top left, which may lie off the matrix.
+const QString kOriginType = QStringLiteral("application/x-zedavozazu-block-origin");
+
+}  // namespace
+
+QMimeData* clipboardDataOf(const model::LedBlock& block, model::LedPosition origin) {
+  QImage image(block.width, block.height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int y = 0; y < block.height; ++y) {
+    for (int x = 0; x < block.width; ++x) {
+      if (block.lit(x, y)) image.setPixel(x, y, qRgb(0, 0, 0));
+    }
+  }
+  auto* data = new QMimeData;
+  data->setImageData(image);
+  data->setText(textOf(block));
+  data->setData(kOriginType, QStringLiteral("%1,%2").arg(origin.column).arg(origin.row).toLatin1());
+  return data;
+}
+
+std::optional<model::LedPosition> blockOriginOf(const QMimeData* data) {
+  if (!data || !data->hasFormat(kOriginType)) return std::nullopt;
+  const QStringList parts = QString::fromLatin1(data->data(kOriginType)).split(u',');
+  if (parts.size() != 2) return std::nullopt;
+  bool columnOk = false;
+  bool rowOk = false;
+  const int column = parts[0].toInt(&columnOk);
+  const int row = parts[1].toInt(&rowOk);
+  // A block lies at least partly on the matrix; anything farther is no origin of ours.
+  if (!columnOk || !rowOk || column <= -model::kColumns || column >= model::kColumns ||
+      row <= -model::kRows || row >= model::kRows) {
+    return std::nullopt;
+  }
+  return model::LedPosition{column, row};
+}
+
+std::optional<model::LedBlock> blockOfSmallPicture(const QImage& picture) {
+  const QSize size = picture.size();
+  if (size.isEmpty() || size.width() > model::kColumns || size.height() > model::kRows ||
+      size == kMatrixSize) {
+    return std::nullopt;
+  }
+  PixelTally tally;
+  const model::LedGrid grid = gridFromImage(picture, {0, 0}, {}, tally);
+  return model::copyBlock(grid, {0, 0, size.width(), size.height()});
 }
 
 model::Result<QImage, ClipboardError> pictureFromClipboardData(const QMimeData* data) {

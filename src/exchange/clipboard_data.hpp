@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 
 #include "model/image_set.hpp"
+#include "model/led_block.hpp"
 #include "model/result.hpp"
 
 class QMimeData;
@@ -14,6 +16,16 @@ namespace exchange {
 // Twice: as pixels for picture editors, one per LED and lit black on white as on a sheet,
 // so a round trip is exact; and as text for anything else. The caller owns the data.
 QMimeData* clipboardDataOf(const model::LedGrid& grid);
+
+// A selected block: its pixels and its text form (`height` lines of `width` characters), and
+// the place of its top left in a form of this editor's own, so that pasting it in another
+// slot puts it at the same place.
+QMimeData* clipboardDataOf(const model::LedBlock& block, model::LedPosition origin);
+// That place, when the data came from this editor.
+std::optional<model::LedPosition> blockOriginOf(const QMimeData* data);
+// A picture smaller than the matrix (at most 44 x 8, not exactly 44 x 8) as a block of
+// LEDs, pixel for LED under the default pixel rule; nothing for any other size.
+std::optional<model::LedBlock> blockOfSmallPicture(const QImage& picture);
 
 // Why the clipboard's data holds no picture the picture dialog takes.
 enum class ClipboardRefusal {

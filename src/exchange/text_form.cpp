@@ -16,6 +16,16 @@ QString textOf(const model::LedGrid& grid) {
   return text;
 }
 
+QString textOf(const model::LedBlock& block) {
+  QString text;
+  text.reserve((block.width + 1) * block.height);
+  for (int y = 0; y < block.height; ++y) {
+    for (int x = 0; x < block.width; ++x) text += block.lit(x, y) ? kLitChar : kDarkChar;
+    text += u'\n';
+  }
+  return text;
+}
+
 std::optional<model::LedGrid> gridFromText(const QString& text) {
   QString plain = text;
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

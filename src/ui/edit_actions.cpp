@@ -15,13 +15,28 @@ EditActions::EditActions(editor::EditorSession& session, Dialogs& dialogs, FileA
     : QObject(window), session_(session), dialogs_(dialogs), files_(files), window_(window) {}
 
 void EditActions::copyPicture() {
+  if (const std::optional<editor::PlacedBlock> block = session_.selectedBlock()) {
+    QGuiApplication::clipboard()->setMimeData(exchange::clipboardDataOf(block->block, block->at));
+    return;
+  }
   QGuiApplication::clipboard()->setMimeData(exchange::clipboardDataOf(session_.grid()));
+}
+
+void EditActions::cutPicture() {
+  if (!session_.hasSelection()) return;
+  copyPicture();
+  session_.cutSelection();
 }
 
 void EditActions::pastePicture() {
   const auto picture = exchange::pictureFromClipboardData(QGuiApplication::clipboard()->mimeData());
   if (!picture) {
     showMessage(dialogs_, editor::clipboardRefusedMessage(picture.error()));
+    return;
+  }
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (const std::optional<model::LedBlock> block = exchange::blockOfSmallPicture(*picture)) {
+    session_.pasteBlock(*block, exchange::blockOriginOf(data).value_or(model::LedPosition{}));
     return;
   }
   files_.putPicture(session_.currentSlot(), *picture);

@@ -22,10 +22,14 @@ class EditActions : public QObject {
   EditActions(editor::EditorSession& session, Dialogs& dialogs, FileActions& files,
               QWidget* window);
 
-  // The current picture onto the clipboard, as pixels and as text.
+  // The current picture onto the clipboard, as pixels and as text; with a selection, only
+  // its block, and where it lay.
   void copyPicture();
+  // The selected block onto the clipboard, its LEDs darkened.
+  void cutPicture();
   // The clipboard's picture, or its text form, through the picture dialog into the
-  // current slot.
+  // current slot; a picture smaller than the matrix floats as a selection instead, at the
+  // place it was copied from when it came from this editor, else at the top left.
   void pastePicture();
   void writeText();
   // After a confirmation.

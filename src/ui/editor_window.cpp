@@ -108,8 +108,9 @@ void EditorWindow::buildControls(QWidget* client) {
   ledGrid_ = new LedGridWidget(client);
   ledGrid_->setObjectName(QStringLiteral("Shape1"));
   ledGrid_->setAccessibleName(QStringLiteral("Светодиодная матрица"));
-  connect(ledGrid_, &LedGridWidget::ledPressed, &session_, &editor::EditorSession::pressLed);
-  connect(ledGrid_, &LedGridWidget::ledDraggedOver, &session_, &editor::EditorSession::dragOverLed);
+  connect(ledGrid_, &LedGridWidget::strokeBegun, &session_, &editor::EditorSession::beginStroke);
+  connect(ledGrid_, &LedGridWidget::strokeMoved, &session_, &editor::EditorSession::continueStroke);
+  connect(ledGrid_, &LedGridWidget::strokeEnded, &session_, &editor::EditorSession::endStroke);
 
   importedBitmap_ = new ImportedBitmapView(client);
   importedBitmap_->setObjectName(QStringLiteral("PaintBox1"));
@@ -258,7 +259,9 @@ int EditorWindow::optionIndex(const QComboBox* box) {
 }
 
 void EditorWindow::refresh(const editor::SessionChange& change) {
-  if (change.grid) ledGrid_->setGrid(session_.grid());
+  if (change.grid || change.overlay) ledGrid_->setGrid(session_.shownGrid());
+  if (change.overlay) ledGrid_->setOverlay(session_.overlay());
+  if (change.tool) ledGrid_->setTool(session_.tool());
   const std::optional<model::SlotIndex> compared = session_.comparedSlot();
   if (change.comparison || (compared && change.pictures[*compared])) showComparison();
   menus_->refresh(change);

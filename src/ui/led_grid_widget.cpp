@@ -3,10 +3,52 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace ui {
+namespace {
+
+// Around the squares of the rectangle's LEDs on the matrix, in window coordinates; null
+// when none is on it.
+QRect frameRect(const std::optional<model::LedRect>& rect) {
+  if (!rect) return {};
+  const model::LedRect on = model::clippedToMatrix(*rect);
+  if (on.empty()) return {};
+  const QRect first = render::LedPainter::ledRect(model::ledNumber(on.column, on.row));
+  const QRect last = render::LedPainter::ledRect(model::ledNumber(on.right(), on.bottom()));
+  return first.united(last).adjusted(-2, -2, 2, 2);
+}
+
+// The four sides of the frame, thick enough for its pen.
+QRegion frameRegion(const QRect& frame) {
+  if (frame.isNull()) return {};
+  constexpr int kThick = 3;
+  QRegion region(frame.adjusted(-kThick, -kThick, kThick, kThick));
+  return region.subtracted(QRegion(frame.adjusted(kThick, kThick, -kThick, -kThick)));
+}
+
+// The vertical middle of the matrix: between columns 21 and 22, over all rows.
+QRect middleLineRect() {
+  const QRect left = render::LedPainter::ledRect(model::ledNumber(model::kColumns / 2 - 1, 0));
+  const QRect right =
+      render::LedPainter::ledRect(model::ledNumber(model::kColumns / 2, model::kRows - 1));
+  const int x = (left.right() + right.left() + 1) / 2;
+  return QRect(QPoint(x - 1, left.top() - 4), QPoint(x + 1, right.bottom() + 4));
+}
+
+// Black dashes over white: seen on a lit LED, a dark one and the panel alike.
+void drawDashed(QPainter& painter, const std::function<void()>& draw) {
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::white, 2));
+  draw();
+  painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+  draw();
+}
+
+}  // namespace
 
 LedGridWidget::LedGridWidget(QWidget* parent) : QWidget(parent) {
   setGeometry(render::kPanelRect);
@@ -46,6 +88,47 @@ QString LedGridWidget::comparisonDescription(model::LedNumber n) const {
   return QStringLiteral("светится в «%1»").arg(comparedCaption_);
 }
 
+void LedGridWidget::setOverlay(const editor::DrawingOverlay& overlay) {
+  const QRect oldFrame = frameRect(overlay_.selection);
+  const QRect newFrame = frameRect(overlay.selection);
+  if (oldFrame != newFrame) {
+    update(frameRegion(oldFrame)
+               .united(frameRegion(newFrame))
+               .translated(-render::kPanelRect.topLeft()));
+  }
+  if (overlay.mirror != overlay_.mirror) update(toLocal(middleLineRect()));
+  overlay_ = overlay;
+}
+
+void LedGridWidget::setTool(editor::Tool tool) {
+  tool_ = tool;
+  updateCursor(mapFromGlobal(QCursor::pos()));
+}
+
+void LedGridWidget::updateCursor(const QPoint& pos) {
+  using editor::Tool;
+  Qt::CursorShape shape = Qt::ArrowCursor;  // the pencil, as before there were tools
+  switch (tool_) {
+    case Tool::kPencil:
+      break;
+    case Tool::kLine:
+    case Tool::kRectangle:
+    case Tool::kFilledRectangle:
+    case Tool::kEllipse:
+      shape = Qt::CrossCursor;
+      break;
+    case Tool::kFill:
+      shape = Qt::PointingHandCursor;
+      break;
+    case Tool::kSelect:
+      shape = frameRect(overlay_.selection).contains(pos + render::kPanelRect.topLeft())
+                  ? Qt::SizeAllCursor
+                  : Qt::CrossCursor;
+      break;
+  }
+  if (cursor().shape() != shape) setCursor(shape);
+}
+
 void LedGridWidget::paintEvent(QPaintEvent* event) {
   // The window may have moved to a screen of another scale since the last paint.
   if (painter_.devicePixelRatio() != devicePixelRatioF()) {
@@ -58,17 +141,32 @@ void LedGridWidget::paintEvent(QPaintEvent* event) {
   render::LedPainter::paintPanel(painter);
   painter_.paintLeds(painter, grid_, clip);
   if (compared_) comparisonLook_.paint(painter, grid_, *compared_, differencesOnly_, clip);
+  if (overlay_.mirror && middleLineRect().intersects(clip)) {
+    const QRect line = middleLineRect();
+    const int x = line.center().x();
+    drawDashed(painter, [&] { painter.drawLine(x, line.top(), x, line.bottom()); });
+  }
+  const QRect frame = frameRect(overlay_.selection);
+  if (!frame.isNull() && frameRegion(frame).intersects(clip)) {
+    drawDashed(painter, [&] { painter.drawRect(frame); });
+  }
 }
 
-void LedGridWidget::mousePressEvent(QMouseEvent* event) { press(event->position().toPoint()); }
+void LedGridWidget::mousePressEvent(QMouseEvent* event) {
+  press(event->position().toPoint(), event->button());
+}
 
 // A second press within the double-click interval arrives here instead of as a press.
 void LedGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  press(event->position().toPoint());
+  press(event->position().toPoint(), event->button());
 }
 
 void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!stroking_) return;
+  if (!stroking_) {
+    if (tool_ == editor::Tool::kSelect) updateCursor(event->position().toPoint());
+    return;
+  }
+  const bool constrain = event->modifiers().testFlag(Qt::ShiftModifier);
   const QPoint to = event->position().toPoint() + render::kPanelRect.topLeft();
   // Every pixel along the way, so that no LED between two reported positions is missed.
   const QPoint delta = to - lastPos_;
@@ -76,20 +174,32 @@ void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
   for (int i = 1; i <= steps; ++i) {
     const QPoint at = lastPos_ + delta * i / steps;
     const std::optional<model::LedNumber> led = model::ledAt(at.x(), at.y());
-    if (led && led != under_) emit ledDraggedOver(*led);
+    if (led && led != under_) {
+      emit ledDraggedOver(*led);
+      emit strokeMoved(*led, constrain);
+    }
     under_ = led;
   }
   lastPos_ = to;
 }
 
-void LedGridWidget::mouseReleaseEvent(QMouseEvent*) { stroking_ = false; }
+void LedGridWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!stroking_) return;
+  stroking_ = false;
+  emit strokeEnded();
+  updateCursor(event->position().toPoint());
+}
 
-void LedGridWidget::press(const QPoint& pos) {
+void LedGridWidget::press(const QPoint& pos, Qt::MouseButton button) {
+  if (stroking_) emit strokeEnded();  // another button during a stroke starts a new one
   const QPoint inWindow = pos + render::kPanelRect.topLeft();
   under_ = model::ledAt(inWindow.x(), inWindow.y());
   stroking_ = under_.has_value();
   lastPos_ = inWindow;
-  if (under_) emit ledPressed(*under_);
+  if (under_) {
+    emit ledPressed(*under_);
+    emit strokeBegun(*under_, button != Qt::RightButton);
+  }
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "editor/drawing_tools.hpp"
 #include "model/image_set.hpp"
 #include "render/led_painter.hpp"
 #include "ui/comparison_look.hpp"
@@ -21,6 +22,11 @@ class LedGridWidget : public QWidget {
   // Shows `grid`, repainting only the squares of LEDs that changed.
   void setGrid(const model::LedGrid& grid);
   const model::LedGrid& grid() const { return grid_; }
+  // The selection's dashed frame and the middle line of mirrored drawing; the preview
+  // of a shape comes in the grid. Repaints only the lines that moved.
+  void setOverlay(const editor::DrawingOverlay& overlay);
+  // The mouse cursor shows the tool.
+  void setTool(editor::Tool tool);
 
   // Another slot's picture shown behind the grid (comparison_look.hpp), `caption` naming
   // that slot; none ends the comparison. Repaints only the LEDs whose mark changes.
@@ -38,6 +44,11 @@ class LedGridWidget : public QWidget {
   // While the button that pressed an LED stays down: each further LED the pointer
   // enters, in order along its path, so a fast move leaves no gaps.
   void ledDraggedOver(model::LedNumber n);
+  // The same press and drag for the drawing tools: with the left button `lit`, with the
+  // right one not; `constrain` while Shift is held. A release ends the stroke.
+  void strokeBegun(model::LedNumber n, bool lit);
+  void strokeMoved(model::LedNumber n, bool constrain);
+  void strokeEnded();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -47,7 +58,8 @@ class LedGridWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void press(const QPoint& pos);
+  void press(const QPoint& pos, Qt::MouseButton button);
+  void updateCursor(const QPoint& pos);
   // From window (client area) coordinates to this widget's.
   static QRect toLocal(const QRect& r) { return r.translated(-render::kPanelRect.topLeft()); }
 
@@ -61,6 +73,8 @@ class LedGridWidget : public QWidget {
   bool stroking_ = false;
   QPoint lastPos_;                         // in window coordinates
   std::optional<model::LedNumber> under_;  // the LED the pointer is over
+  editor::DrawingOverlay overlay_;
+  editor::Tool tool_ = editor::Tool::kPencil;
 };
 
 }  // namespace ui

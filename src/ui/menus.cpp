@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "ui/compare_menu.hpp"
+#include "ui/drawing_menu.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/file_actions.hpp"
 
@@ -24,6 +25,7 @@ Menus::Menus(QMainWindow* window, editor::EditorSession& session, FileActions& f
   window->menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   buildFileMenu(files);
   buildEditMenu(edits);
+  drawing_ = new DrawingMenu(window, session);
   buildViewMenu();
 }
 
@@ -85,6 +87,11 @@ void Menus::buildEditMenu(EditActions& edits) {
   connect(addItem(menu, "EditCopyPicture", QStringLiteral("Копировать изображение"),
                   {QKeySequence(Qt::CTRL | Qt::Key_C)}),
           &QAction::triggered, &edits, &EditActions::copyPicture);
+  // Only a selected block can be cut; a text field's Ctrl+X stays its own.
+  cutAction_ = addItem(menu, "EditCutPicture", QStringLiteral("Вырезать изображение"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_X)});
+  cutAction_->setEnabled(false);
+  connect(cutAction_, &QAction::triggered, &edits, &EditActions::cutPicture);
   connect(addItem(menu, "EditPastePicture", QStringLiteral("Вставить изображение..."),
                   {QKeySequence(Qt::CTRL | Qt::Key_V)}),
           &QAction::triggered, &edits, &EditActions::pastePicture);
@@ -139,6 +146,8 @@ void Menus::buildViewMenu() {
 void Menus::refresh(const editor::SessionChange& change) {
   compareMenu_->refresh(change);
   if (change.grid || change.selection || change.pictures.any()) showPictureActions();
+  if (change.overlay || change.tool) cutAction_->setEnabled(session_.hasSelection());
+  drawing_->refresh(change);
   if (change.history) {
     const QUndoStack& history = session_.history();
     undoAction_->setEnabled(history.canUndo());

@@ -12,6 +12,7 @@ class QMenu;
 namespace ui {
 
 class CompareMenu;
+class DrawingMenu;
 class EditActions;
 class FileActions;
 
@@ -60,6 +61,8 @@ class Menus : public QObject {
   QAction* redoAction_ = nullptr;
   QAction* overviewAction_ = nullptr;
   CompareMenu* compareMenu_ = nullptr;
+  QAction* cutAction_ = nullptr;  // only with a selection
+  DrawingMenu* drawing_ = nullptr;
   // Shift left, right, up, down; flip horizontally, vertically; invert.
   struct PictureAction {
     QAction* action;

@@ -381,9 +381,10 @@ void dragTo(QWidget* widget, QPoint to) {
 
 TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
   const QList<QAction*> menus = form->menuBar()->actions();
-  ASSERT_EQ(menus.size(), 3);
+  ASSERT_EQ(menus.size(), 4);
   EXPECT_EQ(menus[1]->text(), QStringLiteral("Правка"));
-  EXPECT_EQ(menus[2]->text(), QStringLiteral("Вид"));
+  EXPECT_EQ(menus[2]->text(), QStringLiteral("Рисование"));
+  EXPECT_EQ(menus[3]->text(), QStringLiteral("Вид"));
   QStringList items;
   for (QAction* a : control<QMenu>("EditMenu")->actions()) {
     items << (a->isSeparator() ? QStringLiteral("-")
@@ -393,7 +394,7 @@ TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
   // At start: nothing to undo, and a dark picture that only inverting changes.
   EXPECT_EQ(items, (QStringList{
                        "Отменить|Ctrl+Z|off", "Повторить|Ctrl+Y; Ctrl+Shift+Z|off", "-",
-                       "Копировать изображение|Ctrl+C", "Вставить изображение...|Ctrl+V", "-",
+                       "Копировать изображение|Ctrl+C", "Вырезать изображение|Ctrl+X|off", "Вставить изображение...|Ctrl+V", "-",
                        "Сдвинуть влево|Ctrl+Shift+Left|off", "Сдвинуть вправо|Ctrl+Shift+Right|off",
                        "Сдвинуть вверх|Ctrl+Shift+Up|off", "Сдвинуть вниз|Ctrl+Shift+Down|off",
                        "Отразить по горизонтали|Ctrl+Shift+H|off",

@@ -1,0 +1,136 @@
+#include "ui/drawing_menu.hpp"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolBar>
+
+namespace ui {
+
+DrawingMenu::DrawingMenu(QMainWindow* window, editor::EditorSession& session)
+    : QObject(window), window_(window), session_(session) {
+  QMenu* menu = window->menuBar()->addMenu(QStringLiteral("Рисование"));
+  menu->setObjectName(QStringLiteral("DrawMenu"));
+  auto* group = new QActionGroup(this);
+  group->setExclusive(true);
+  using editor::Tool;
+  // Plain letters: a focused text field takes them as typing before any shortcut sees them
+  // (QLineEdit claims printable keys), so they never change the tool while one is typed.
+  const struct {
+    const char* name;
+    const char* text;
+    QKeySequence shortcut;
+    Tool tool;
+  } items[] = {
+      {"DrawPencil", "Карандаш", Qt::Key_B, Tool::kPencil},
+      {"DrawLine", "Линия", Qt::Key_L, Tool::kLine},
+      {"DrawRectangle", "Прямоугольник", Qt::Key_R, Tool::kRectangle},
+      {"DrawFilledRectangle", "Закрашенный прямоугольник", Qt::SHIFT | Qt::Key_R,
+       Tool::kFilledRectangle},
+      {"DrawEllipse", "Эллипс", Qt::Key_O, Tool::kEllipse},
+      {"DrawFill", "Заливка", Qt::Key_F, Tool::kFill},
+      {"DrawSelect", "Выделение", Qt::Key_M, Tool::kSelect},
+  };
+  for (const auto& item : items) {
+    QAction* action = addTool(menu, item.name, item.text, item.shortcut, item.tool);
+    group->addAction(action);
+  }
+  menu->addSeparator()->setObjectName(QStringLiteral("DrawSeparator1"));
+  mirror_ = menu->addAction(QStringLiteral("Зеркальное рисование"));
+  mirror_->setObjectName(QStringLiteral("DrawMirror"));
+  mirror_->setCheckable(true);
+  mirror_->setShortcut(Qt::SHIFT | Qt::Key_M);
+  mirror_->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(mirror_);
+  connect(mirror_, &QAction::toggled, &session_, &editor::EditorSession::setMirrorDrawing);
+
+  auto* bar = new QToolBar(QStringLiteral("Инструменты"), window);
+  bar->setObjectName(QStringLiteral("DrawToolBar"));
+  bar->setAccessibleName(QStringLiteral("Инструменты рисования"));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bar->toggleViewAction()->setEnabled(false);  // no menu of its own to hide it
+  for (const ToolAction& item : tools_) bar->addAction(item.action);
+  bar->addSeparator();
+  bar->addAction(mirror_);
+  window->addToolBar(Qt::TopToolBarArea, bar);
+
+  // Not actions of the window, which the overview takes, and not window-wide either, which
+  // a tool window of it shares: the overview has arrows and Esc of its own.
+  for (const auto& [key, columns, rows] : {std::tuple{Qt::Key_Left, -1, 0},
+                                           {Qt::Key_Right, 1, 0},
+                                           {Qt::Key_Up, 0, -1},
+                                           {Qt::Key_Down, 0, 1}}) {
+    for (const int step : {1, 4}) {
+      QShortcut* shortcut = addKey(QKeySequence(step == 1 ? key : (Qt::SHIFT | key)), nullptr);
+      connect(shortcut, &QShortcut::activated, this,
+              [this, c = columns * step, r = rows * step] { moveBy(c, r); });
+      selectionKeys_.push_back(shortcut);
+    }
+  }
+  selectionKeys_.push_back(addKey(Qt::Key_Return, nullptr));
+  selectionKeys_.push_back(addKey(Qt::Key_Enter, nullptr));
+  for (QShortcut* enter : {selectionKeys_[selectionKeys_.size() - 2], selectionKeys_.back()}) {
+    connect(enter, &QShortcut::activated, &session_, &editor::EditorSession::commitSelection);
+  }
+  QShortcut* del = addKey(Qt::Key_Delete, nullptr);
+  connect(del, &QShortcut::activated, &session_, &editor::EditorSession::clearSelection);
+  selectionKeys_.push_back(del);
+  escape_ = addKey(Qt::Key_Escape, &DrawingMenu::escape);
+  showKeys();
+}
+
+QAction* DrawingMenu::addTool(QMenu* menu, const char* name, const char* text,
+                              QKeySequence shortcut, editor::Tool tool) {
+  QAction* action = menu->addAction(QString::fromUtf8(text));
+  action->setObjectName(QString::fromLatin1(name));
+  action->setCheckable(true);
+  action->setChecked(tool == session_.tool());
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  window_->addAction(action);
+  connect(action, &QAction::triggered, &session_, [this, tool] { session_.setTool(tool); });
+  tools_.push_back({action, tool});
+  return action;
+}
+
+QShortcut* DrawingMenu::addKey(QKeySequence key, void (DrawingMenu::*run)()) {
+  auto* shortcut = new QShortcut(key, window_->centralWidget());
+  shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  if (run) connect(shortcut, &QShortcut::activated, this, run);
+  return shortcut;
+}
+
+void DrawingMenu::moveBy(int columns, int rows) { session_.moveSelection(columns, rows); }
+
+// Esc drops a shape or a marking under way, and puts a moved selection back, even while
+// the mouse still drags it.
+void DrawingMenu::escape() {
+  session_.cancelStroke();
+  session_.cancelSelection();
+}
+
+void DrawingMenu::showKeys() {
+  const bool selected = session_.hasSelection();
+  for (QShortcut* key : selectionKeys_) key->setEnabled(selected);
+  escape_->setEnabled(selected || session_.strokeUnderWay());
+}
+
+void DrawingMenu::refresh(const editor::SessionChange& change) {
+  if (change.tool) {
+    for (const ToolAction& item : tools_) {
+      if (item.action->isChecked() != (item.tool == session_.tool())) {
+        item.action->setChecked(item.tool == session_.tool());
+      }
+    }
+    if (mirror_->isChecked() != session_.mirrorDrawing()) {
+      mirror_->setChecked(session_.mirrorDrawing());
+    }
+  }
+  if (change.overlay || change.tool) showKeys();
+}
+
+}  // namespace ui
