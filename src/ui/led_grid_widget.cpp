@@ -5,19 +5,47 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+
+#include "ui/led_grid_accessible.hpp"
 
 namespace ui {
+namespace {
+
+// Black outside, white inside: one of the two stands out on a lit LED, on a dark one and
+// on the panel. Drawn within the LED's square, which a repaint of that LED covers.
+void paintCursorFrame(QPainter& painter, const QRect& square) {
+  painter.setPen(Qt::black);
+  painter.drawRect(square.adjusted(0, 0, -1, -1));
+  painter.drawRect(square.adjusted(1, 1, -2, -2));
+  painter.setPen(Qt::white);
+  painter.drawRect(square.adjusted(2, 2, -3, -3));
+}
+
+}  // namespace
 
 LedGridWidget::LedGridWidget(QWidget* parent) : QWidget(parent) {
   setGeometry(render::kPanelRect);
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
+  setMouseTracking(true);  // the position under the pointer is shown
+  installLedGridAccessibility();
 }
 
 void LedGridWidget::setGrid(const model::LedGrid& grid) {
   for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
     if (grid[n] != grid_[n]) update(toLocal(render::LedPainter::ledRect(n)));
   }
-  grid_ = grid;
+  const model::LedGrid before = std::exchange(grid_, grid);
+  announceLedChanges(*this, before);
+}
+
+void LedGridWidget::setCursorLed(model::LedNumber n) {
+  if (n < 0 || n >= model::kLedCount || n == cursor_) return;
+  update(toLocal(render::LedPainter::ledRect(cursor_)));
+  cursor_ = n;
+  update(toLocal(render::LedPainter::ledRect(cursor_)));
+  announceCursor(*this);
+  emit cursorMoved(n);
 }
 
 void LedGridWidget::paintEvent(QPaintEvent* event) {
@@ -30,6 +58,7 @@ void LedGridWidget::paintEvent(QPaintEvent* event) {
   const QRect clip = event->rect().translated(render::kPanelRect.topLeft());
   render::LedPainter::paintPanel(painter);
   painter_.paintLeds(painter, grid_, clip);
+  if (hasFocus()) paintCursorFrame(painter, render::LedPainter::ledRect(cursor_));
 }
 
 void LedGridWidget::mousePressEvent(QMouseEvent* event) { press(event->position().toPoint()); }
@@ -40,8 +69,10 @@ void LedGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (!stroking_) return;
   const QPoint to = event->position().toPoint() + render::kPanelRect.topLeft();
+  const std::optional<model::LedNumber> hovered = model::ledAt(to.x(), to.y());
+  if (hovered != hovered_) emit pointerOver(hovered_ = hovered);
+  if (!stroking_) return;
   // Every pixel along the way, so that no LED between two reported positions is missed.
   const QPoint delta = to - lastPos_;
   const int steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
@@ -55,6 +86,19 @@ void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LedGridWidget::mouseReleaseEvent(QMouseEvent*) { stroking_ = false; }
+
+void LedGridWidget::leaveEvent(QEvent*) {
+  if (hovered_) emit pointerOver(hovered_ = std::nullopt);
+}
+
+void LedGridWidget::focusInEvent(QFocusEvent*) {
+  update(toLocal(render::LedPainter::ledRect(cursor_)));
+  announceCursor(*this);
+}
+
+void LedGridWidget::focusOutEvent(QFocusEvent*) {
+  update(toLocal(render::LedPainter::ledRect(cursor_)));
+}
 
 void LedGridWidget::press(const QPoint& pos) {
   const QPoint inWindow = pos + render::kPanelRect.topLeft();

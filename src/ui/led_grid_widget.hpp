@@ -10,7 +10,9 @@ namespace ui {
 
 // The green panel and the 352 LEDs as one painted widget. It covers the panel's
 // rectangle; presses are mapped to window coordinates and handed to the LED hit
-// test. It never takes the keyboard focus.
+// test. Only Tab gives it the keyboard focus (a press leaves the focus where it is);
+// while it has it, the keyboard's cursor LED is framed. The keys themselves are
+// GridKeyboard's (grid_keyboard.*), the accessible table led_grid_accessible.*'s.
 class LedGridWidget : public QWidget {
   Q_OBJECT
 
@@ -20,6 +22,10 @@ class LedGridWidget : public QWidget {
   // Shows `grid`, repainting only the squares of LEDs that changed.
   void setGrid(const model::LedGrid& grid);
   const model::LedGrid& grid() const { return grid_; }
+  // The keyboard's cursor; it stays where it is whatever the grid shows.
+  model::LedNumber cursorLed() const { return cursor_; }
+  // Repaints the old and the new cursor LED alone.
+  void setCursorLed(model::LedNumber n);
 
  signals:
   // Any mouse button; the second press of a double click too.
@@ -27,6 +33,10 @@ class LedGridWidget : public QWidget {
   // While the button that pressed an LED stays down: each further LED the pointer
   // enters, in order along its path, so a fast move leaves no gaps.
   void ledDraggedOver(model::LedNumber n);
+  void cursorMoved(model::LedNumber n);
+  // The LED under the pointer as it moves, button down or not; none once it leaves the
+  // LEDs.
+  void pointerOver(std::optional<model::LedNumber> n);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -34,6 +44,9 @@ class LedGridWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void press(const QPoint& pos);
@@ -44,8 +57,10 @@ class LedGridWidget : public QWidget {
   model::LedGrid grid_{};
   // The stroke under way: set by a press on an LED, cleared by the release.
   bool stroking_ = false;
-  QPoint lastPos_;                         // in window coordinates
-  std::optional<model::LedNumber> under_;  // the LED the pointer is over
+  QPoint lastPos_;                           // in window coordinates
+  std::optional<model::LedNumber> under_;    // the LED the pointer is over
+  std::optional<model::LedNumber> hovered_;  // as last said by pointerOver()
+  model::LedNumber cursor_ = model::ledNumber(0, 0);
 };
 
 }  // namespace ui
