@@ -25,6 +25,8 @@ constexpr Command kCommands[] = {
     {"text", "write a line of text into the pictures of some slots", runText},
     {"copy", "copy one slot's picture into other slots", runCopy},
     {"clear", "darken the pictures of some slots", runClear},
+    {"draw", "draw a line, rectangle, ellipse or fill into some slots", runDraw},
+    {"shown", "tell which slot the device shows in a state, or never shows", runShown},
     {"font", "draw every character of the pixel font into a PNG", runFont},
 };
 
@@ -41,8 +43,8 @@ QString overview() {
   }
   text += QStringLiteral(
       "\n'pct COMMAND --help' tells a command's arguments. Each option may be given once.\n"
-      "show, edit, text, copy and clear take a list of slots: numbers, exact captions and\n"
-      "ranges, as in \"0-7,16-47,58\" or \"0-7,USB\".\n"
+      "show, edit, text, copy, clear and draw take a list of slots: numbers, exact captions\n"
+      "and ranges, as in \"0-7,16-47,58\" or \"0-7,USB\".\n"
       "\"--\" ends the options, so an argument after it may begin with \"-\":\n"
       "  pct text FILE.pct 3 -- -3dB\n"
       "Exit codes: 0 success, 1 bad input or a failed write, 2 a wrong command line.\n"

@@ -26,5 +26,7 @@ int runText(const QStringList& arguments);
 int runFont(const QStringList& arguments);
 int runCopy(const QStringList& arguments);
 int runClear(const QStringList& arguments);
+int runDraw(const QStringList& arguments);
+int runShown(const QStringList& arguments);
 
 }  // namespace cli

@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "cli/slot_pictures.hpp"
 #include "model/slot_catalogue.hpp"
+#include "render/device_look.hpp"
 #include "render/led_painter.hpp"
 
 namespace cli {
@@ -17,6 +19,11 @@ constexpr int kPadding = 8;
 // Captions stay readable when the panels are small.
 constexpr int kMinCaptionPixelSize = 12;
 constexpr int kFullCaptionPixelSize = 28;
+// The device's look at this pitch is within a pixel of the window's panel, so both looks
+// lay a sheet out alike.
+constexpr int kFullDevicePitch = 24;
+// The window's margin around its panel, which parts the tiles of the device's look.
+constexpr int kDeviceMargin = render::kPanelRect.left();
 
 int scaled(int length, int percent) {
   return std::max(1, static_cast<int>(std::lround(length * percent / 100.0)));
@@ -33,11 +40,24 @@ QImage renderPanel(const render::LedPainter& painter, const model::LedGrid& grid
   return panel;
 }
 
+// The pitch nearest the tile, for dots as sharp as the device's look draws them; the
+// picture is then fitted to the tile.
+int devicePitch(int scalePercent) {
+  return std::clamp(scaled(kFullDevicePitch, scalePercent), render::kMinDeviceLookPitch,
+                    render::kMaxDeviceLookPitch);
+}
+
 }  // namespace
 
-ContactSheetLayout::ContactSheetLayout(int scalePercent, int panelCount)
-    : tile_(scaled(windowTile().width(), scalePercent),
-            scaled(windowTile().height(), scalePercent)),
+QSize ContactSheetLayout::fullTile(SheetLook look) {
+  if (look == SheetLook::kPanel) return windowTile();
+  return render::deviceLookSize(kFullDevicePitch) + QSize(2 * kDeviceMargin, 2 * kDeviceMargin);
+}
+
+ContactSheetLayout::ContactSheetLayout(int scalePercent, int panelCount, SheetLook look)
+    : tile_(scaled(fullTile(look).width(), scalePercent),
+            scaled(fullTile(look).height(), scalePercent)),
+      ledsMargin_(look == SheetLook::kPanel ? 0 : scaled(kDeviceMargin, scalePercent)),
       captionPixelSize_(
           std::max(kMinCaptionPixelSize, scaled(kFullCaptionPixelSize, scalePercent))),
       captionHeight_(captionPixelSize_ * 3 / 2),
@@ -63,12 +83,18 @@ QRect ContactSheetLayout::panelTile(int index) const {
   return {captionRect(index).bottomLeft() + QPoint(0, 1), tile_};
 }
 
-QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent) {
-  const ContactSheetLayout layout(scalePercent, static_cast<int>(panels.size()));
+QRect ContactSheetLayout::ledsRect(int index) const {
+  return panelTile(index).adjusted(ledsMargin_, ledsMargin_, -ledsMargin_, -ledsMargin_);
+}
+
+QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent, SheetLook look) {
+  const ContactSheetLayout layout(scalePercent, static_cast<int>(panels.size()), look);
   QImage sheet(layout.size(), QImage::Format_RGB32);
   sheet.fill(Qt::white);
 
   const render::LedPainter ledPainter;
+  std::optional<render::DeviceLook> deviceLook;
+  if (look == SheetLook::kDevice) deviceLook.emplace(devicePitch(scalePercent));
   QPainter painter(&sheet);
   QFont font = painter.font();
   font.setPixelSize(layout.captionPixelSize());
@@ -77,12 +103,13 @@ QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent)
   const QFontMetrics metrics(font);
 
   for (int index = 0; index < static_cast<int>(panels.size()); ++index) {
-    const QRect tile = layout.panelTile(index);
-    QImage panel = renderPanel(ledPainter, panels[index].grid);
-    if (panel.size() != tile.size()) {
-      panel = panel.scaled(tile.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect leds = layout.ledsRect(index);
+    QImage panel = deviceLook ? deviceLook->draw(panels[index].grid)
+                              : renderPanel(ledPainter, panels[index].grid);
+    if (panel.size() != leds.size()) {
+      panel = panel.scaled(leds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    painter.drawImage(tile.topLeft(), panel);
+    painter.drawImage(leds.topLeft(), panel);
     const QRect captionArea = layout.captionRect(index).adjusted(kPadding, 0, -kPadding, 0);
     painter.drawText(
         captionArea, Qt::AlignLeft | Qt::AlignBottom,
@@ -91,14 +118,14 @@ QImage renderPanels(const std::vector<CaptionedPanel>& panels, int scalePercent)
   return sheet;
 }
 
-QImage renderContactSheet(const model::ImageSet& set, int scalePercent) {
+QImage renderContactSheet(const model::ImageSet& set, int scalePercent, SheetLook look) {
   const auto& captions = model::slotCaptions();
   std::vector<CaptionedPanel> panels;
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
     panels.push_back({model::slotGrid(set, slot), QStringLiteral("%1  %2").arg(slot).arg(
                                                       QString::fromStdString(captions[slot]))});
   }
-  return renderPanels(panels, scalePercent);
+  return renderPanels(panels, scalePercent, look);
 }
 
 }  // namespace cli

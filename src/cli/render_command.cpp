@@ -11,14 +11,20 @@ namespace {
 
 const QString kRender = QStringLiteral("render");
 
+constexpr std::pair<const char*, SheetLook> kLooks[] = {
+    {"panel", SheetLook::kPanel},
+    {"device", SheetLook::kDevice},
+};
+
 }  // namespace
 
 int runRender(const QStringList& arguments) {
   CommandLine command(
       kRender,
       QStringLiteral("Draws every slot as the editor's window draws it (the green panel, lit LEDs\n"
-                     "white, dark ones green) under its number and caption, %1 slots a row, into\n"
-                     "one picture: a PNG, or a BMP by the extension.")
+                     "white, dark ones green), or with --look device as the device's LEDs look,\n"
+                     "under its number and caption, %1 slots a row, into one picture: a PNG, or\n"
+                     "a BMP by the extension.")
           .arg(kContactColumns));
   command.addPositional(QStringLiteral("FILE.pct"), QStringLiteral("The image set file."));
   command.addPositional(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
@@ -31,13 +37,23 @@ int runRender(const QStringList& arguments) {
           .arg(kMaxScalePercent)
           .arg(kDefaultScalePercent),
       QStringLiteral("N"));
-  if (const std::optional<int> stop = command.parse(arguments, {scaleOption})) return *stop;
+  const QCommandLineOption lookOption(
+      QStringLiteral("look"),
+      QStringLiteral("panel (the window's green panel; when left out) or device (round dots "
+                     "with a soft glow on a black panel, as on the device)."),
+      QStringLiteral("LOOK"));
+  if (const std::optional<int> stop = command.parse(arguments, {scaleOption, lookOption})) {
+    return *stop;
+  }
   const QString setPath = command.positional()[0];
   const QString outPath = command.positional()[1];
 
   const Result<std::optional<int>> scale =
       intOptionValue(command.parser(), scaleOption, kMinScalePercent, kMaxScalePercent);
   if (!scale) return usageError(kRender, scale.error());
+  const Result<std::optional<SheetLook>> look =
+      namedOptionValue(command.parser(), lookOption, kLooks, QStringLiteral("panel or device"));
+  if (!look) return usageError(kRender, look.error());
   const Result<ImageKind> kind = imageKindOf(outPath);
   if (!kind) return usageError(kRender, kind.error());
   if (const Status apart = refuseOutputOverInput(outPath, {setPath}); !apart)
@@ -45,7 +61,8 @@ int runRender(const QStringList& arguments) {
 
   const Result<model::ImageSet> set = readImageSet(kRender, setPath);
   if (!set.ok()) return report(kRender, set.error(), kBadInput);
-  const QImage picture = renderContactSheet(*set, scale->value_or(kDefaultScalePercent));
+  const QImage picture = renderContactSheet(*set, scale->value_or(kDefaultScalePercent),
+                                            look->value_or(SheetLook::kPanel));
   if (const Status saved = saveImage(outPath, picture, *kind, kPictureNoun); !saved) {
     return report(kRender, aboutFile(outPath, saved.error()), kBadInput);
   }

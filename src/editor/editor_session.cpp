@@ -15,7 +15,7 @@ SessionChange SessionChange::everything() {
   SessionChange all;
   all.pictures.set();
   all.grid = all.currentSlot = all.copy = all.history = all.unsaved = all.displayModes = true;
-  all.selection = true;
+  all.selection = all.comparison = true;
   return all;
 }
 
@@ -52,7 +52,9 @@ class EditorSession::ChangeScope {
         redoText_(session.history_.redoText()),
         unsaved_(session.unsaved_),
         modes_(session.displayModes_),
-        selection_(session.selection_) {}
+        selection_(session.selection_),
+        comparison_(session.comparison_),
+        compared_(session.comparedSlot()) {}
 
   ChangeScope(const ChangeScope&) = delete;
   ChangeScope& operator=(const ChangeScope&) = delete;
@@ -82,6 +84,7 @@ class EditorSession::ChangeScope {
     change.unsaved = session_.unsaved_ != unsaved_;
     change.displayModes = s.displayModes_ != modes_;
     change.selection = s.selection_ != selection_;
+    change.comparison = s.comparison_ != comparison_ || s.comparedSlot() != compared_;
     if (change.any()) emit session_.changed(change);
   }
 
@@ -98,6 +101,8 @@ class EditorSession::ChangeScope {
   const bool unsaved_;
   const model::DisplayModes modes_;
   const std::bitset<model::kSlotCount> selection_;
+  const Comparison comparison_;
+  const std::optional<model::SlotIndex> compared_;
 };
 
 EditorSession::EditorSession() { history_.setUndoLimit(kHistoryLimit); }
@@ -371,6 +376,27 @@ void EditorSession::setDisplayModes(model::DisplayModes modes) {
   if (modes == displayModes_) return;
   ChangeScope scope(*this);
   displayModes_ = modes;
+}
+
+std::optional<model::SlotIndex> EditorSession::comparedSlot() const {
+  return comparison_.comparedSlot(
+      currentSlot(),
+      copyHeld() ? std::optional<model::SlotIndex>(store_.copySource()) : std::nullopt);
+}
+
+void EditorSession::compareWith(CompareWith with, model::SlotIndex slot) {
+  ChangeScope scope(*this);
+  comparison_.set(with, slot);
+}
+
+void EditorSession::setDifferencesOnly(bool on) {
+  ChangeScope scope(*this);
+  comparison_.setDifferencesOnly(on);
+}
+
+void EditorSession::toggleComparison() {
+  ChangeScope scope(*this);
+  comparison_.toggle();
 }
 
 void EditorSession::undo() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "editor/comparison.hpp"
 #include "editor/picture_operations.hpp"
 #include "editor/slot_picture_change.hpp"
 #include "editor/step_names.hpp"
@@ -34,10 +35,11 @@ struct SessionChange {
   bool unsaved = false;       // whether there is unsaved work flipped
   bool displayModes = false;  // the options, set by opening a file
   bool selection = false;     // which slots the overview's edits reach
+  bool comparison = false;    // the comparison's kind, or the slot it compares with
 
   bool any() const {
     return pictures.any() || grid || currentSlot || copy || history || unsaved || displayModes ||
-           selection;
+           selection || comparison;
   }
   // Everything, for a view that shows the session for the first time.
   static SessionChange everything();
@@ -80,6 +82,10 @@ class EditorSession : public QObject {
   int selectedCount() const { return static_cast<int>(selection_.count()); }
   // The file the set was last opened from or saved to; empty for a set of no file.
   const QString& sourceFile() const { return sourceFile_; }
+  // What the grid is compared with, and the slot that is now (none while off). A view
+  // shows that slot's picture as session.picture() gives it.
+  const Comparison& comparison() const { return comparison_; }
+  std::optional<model::SlotIndex> comparedSlot() const;
 
   // The editor's first activation: every picture dark, slot 0 current, nothing unsaved.
   void start();
@@ -117,6 +123,11 @@ class EditorSession : public QObject {
   // Every slot's picture is replaced by the default set's; the options stay.
   void fillDefaultSet();
   void setDisplayModes(model::DisplayModes modes);
+  // A way of looking only: nothing is stored and no history step is made.
+  void compareWith(CompareWith with, model::SlotIndex slot = -1);
+  void setDifferencesOnly(bool on);
+  // Between no comparison and the last one that was on.
+  void toggleComparison();
   void undo();
   void redo();
 
@@ -176,6 +187,7 @@ class EditorSession : public QObject {
   bool strokeLights_ = false;  // the state that stroke gives the LEDs it enters
   std::bitset<model::kSlotCount> selection_{1};
   model::SlotIndex anchor_ = 0;  // where a range selection starts
+  Comparison comparison_;
 };
 
 }  // namespace editor

@@ -18,6 +18,7 @@
 #include "model/display_options.hpp"
 #include "model/slot_catalogue.hpp"
 #include "render/app_icon.hpp"
+#include "ui/device_window.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/file_actions.hpp"
 #include "ui/grid_keyboard.hpp"
@@ -92,6 +93,7 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
   connect(files_, &FileActions::setReplaced, this, [this] { showDisplayModes(true); });
   connect(files_, &FileActions::bitmapImported, importedBitmap_, &ImportedBitmapView::setPicture);
   connect(menus_, &Menus::overviewToggled, this, &EditorWindow::showOverview);
+  connect(menus_, &Menus::deviceViewRequested, this, &EditorWindow::showDeviceWindow);
   connect(&session_, &editor::EditorSession::changed, this, &EditorWindow::refresh);
   // Files dropped from a file manager (a set, a picture or a sheet) go to the file actions.
   setAcceptDrops(true);
@@ -271,9 +273,11 @@ int EditorWindow::optionIndex(const QComboBox* box) {
 
 void EditorWindow::refresh(const editor::SessionChange& change) {
   if (change.grid) ledGrid_->setGrid(session_.grid());
+  const std::optional<model::SlotIndex> compared = session_.comparedSlot();
+  if (change.comparison || (compared && change.pictures[*compared])) showComparison();
   menus_->refresh(change);
   if (change.currentSlot) {
-    ledGrid_->setAccessibleDescription(QString::fromStdString(
+    ledGrid_->setSlotCaption(QString::fromStdString(
         model::slotCaptions()[static_cast<std::size_t>(session_.currentSlot())]));
     const int row = activated_ ? session_.currentSlot() : -1;
     if (slotList_->selectedRow() != row) slotList_->setSelectedRow(row);
@@ -289,6 +293,26 @@ void EditorWindow::refresh(const editor::SessionChange& change) {
   }
   if (change.displayModes) showDisplayModes(false);
   if (change.unsaved && !session_.hasUnsavedChanges()) setWindowTitle(title_);
+}
+
+void EditorWindow::showComparison() {
+  const std::optional<model::SlotIndex> compared = session_.comparedSlot();
+  if (!compared) {
+    ledGrid_->setComparison(std::nullopt, false, {});
+    return;
+  }
+  ledGrid_->setComparison(session_.picture(*compared), session_.comparison().differencesOnly(),
+                          QString::fromStdString(model::slotCaptions()[*compared]));
+}
+
+void EditorWindow::showDeviceWindow() {
+  if (!deviceWindow_) {
+    deviceWindow_ = new DeviceWindow(session_, this);
+    deviceWindow_->addActions(actions());  // the menus' shortcuts work there too
+  }
+  deviceWindow_->show();
+  deviceWindow_->raise();
+  deviceWindow_->activateWindow();
 }
 
 // The text decides: an entry's text chooses it, any other text counts as the second.

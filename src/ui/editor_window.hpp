@@ -19,6 +19,7 @@ class SessionRecovery;
 
 namespace ui {
 
+class DeviceWindow;
 class EditActions;
 class FileActions;
 class LedGridWidget;
@@ -65,6 +66,9 @@ class EditorWindow : public QMainWindow {
   void clearOnFirstActivation();
   void selectSlot();
   void showOverview(bool shown);
+  void showDeviceWindow();
+  // The compared slot's picture behind the grid.
+  void showComparison();
   // Puts the frame at its fixed place, moved just enough to fit the screen it opens on.
   void placeFrame();
   void showRecoveryNotice(const QString& text);
@@ -99,6 +103,7 @@ class EditorWindow : public QMainWindow {
   QComboBox* idleModeBox_ = nullptr;
   QPushButton* clearButton_ = nullptr;
   OverviewWindow* overview_ = nullptr;  // made the first time it opens
+  DeviceWindow* deviceWindow_ = nullptr;  // made the first time it opens
 };
 
 }  // namespace ui

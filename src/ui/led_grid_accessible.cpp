@@ -22,6 +22,13 @@ QRect screenRect(const LedGridWidget& grid, model::LedNumber n) {
   return {grid.mapToGlobal(local.topLeft()), local.size()};
 }
 
+// "first; second", or the one that is not empty.
+QString joined(const QString& first, const QString& second) {
+  if (first.isEmpty()) return second;
+  if (second.isEmpty()) return first;
+  return first + QStringLiteral("; ") + second;
+}
+
 // One LED. It lives as long as the table that made it, which registers it with Qt's cache
 // of interfaces and deletes it from there.
 class LedCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -44,7 +51,8 @@ class LedCellAccessible final : public QAccessibleInterface, public QAccessibleT
       case QAccessible::Name:
         return ledPositionText(led_);
       case QAccessible::Description:
-        return lit() ? QStringLiteral("светится") : QStringLiteral("не светится");
+        return joined(lit() ? QStringLiteral("светится") : QStringLiteral("не светится"),
+                      grid_ ? grid_->comparisonDescription(led_) : QString());
       default:
         return {};
     }
@@ -119,6 +127,12 @@ class LedGridAccessible final : public QAccessibleWidget, public QAccessibleTabl
     const QPoint at = grid()->mapFromGlobal(QPoint(x, y)) + render::kPanelRect.topLeft();
     const std::optional<model::LedNumber> led = model::ledAt(at.x(), at.y());
     return led ? cell(*led) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) {
+      return joined(grid()->slotCaption(), grid()->accessibleDescription());
+    }
+    return QAccessibleWidget::text(t);
   }
   QAccessibleInterface* focusChild() const override {
     return grid()->hasFocus() ? cell(grid()->cursorLed()) : nullptr;
@@ -207,6 +221,12 @@ void announceCursor(LedGridWidget& grid) {
     QAccessibleEvent event(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
   }
+}
+
+void announceDescription(LedGridWidget& grid) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(&grid, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace ui

@@ -48,16 +48,50 @@ void LedGridWidget::setCursorLed(model::LedNumber n) {
   emit cursorMoved(n);
 }
 
+void LedGridWidget::setSlotCaption(const QString& caption) {
+  if (caption == slotCaption_) return;
+  slotCaption_ = caption;
+  announceDescription(*this);
+}
+
+void LedGridWidget::setComparison(const std::optional<model::LedGrid>& other, bool differencesOnly,
+                                  const QString& caption) {
+  for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
+    const ComparisonMark before = comparisonMark(n);
+    const ComparisonMark after =
+        other ? ui::comparisonMark(grid_[n], (*other)[n], differencesOnly) : ComparisonMark::kNone;
+    if (before != after) update(toLocal(render::LedPainter::ledRect(n)));
+  }
+  compared_ = other;
+  differencesOnly_ = differencesOnly;
+  comparedCaption_ = other ? caption : QString();
+  const QString description =
+      other ? QStringLiteral("Сравнение с «%1»").arg(comparedCaption_) : QString();
+  if (description != accessibleDescription()) setAccessibleDescription(description);
+}
+
+ComparisonMark LedGridWidget::comparisonMark(model::LedNumber n) const {
+  if (!compared_) return ComparisonMark::kNone;
+  return ui::comparisonMark(grid_[n], (*compared_)[n], differencesOnly_);
+}
+
+QString LedGridWidget::comparisonDescription(model::LedNumber n) const {
+  if (!compared_ || !(*compared_)[n]) return {};
+  return QStringLiteral("светится в «%1»").arg(comparedCaption_);
+}
+
 void LedGridWidget::paintEvent(QPaintEvent* event) {
   // The window may have moved to a screen of another scale since the last paint.
   if (painter_.devicePixelRatio() != devicePixelRatioF()) {
     painter_ = render::LedPainter(devicePixelRatioF());
+    comparisonLook_ = ComparisonLook(devicePixelRatioF());
   }
   QPainter painter(this);
   painter.translate(-render::kPanelRect.topLeft());  // draw in window coordinates
   const QRect clip = event->rect().translated(render::kPanelRect.topLeft());
   render::LedPainter::paintPanel(painter);
   painter_.paintLeds(painter, grid_, clip);
+  if (compared_) comparisonLook_.paint(painter, grid_, *compared_, differencesOnly_, clip);
   if (hasFocus()) paintCursorFrame(painter, render::LedPainter::ledRect(cursor_));
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/image_set.hpp"
 #include "render/led_painter.hpp"
+#include "ui/comparison_look.hpp"
 
 namespace ui {
 
@@ -26,6 +27,19 @@ class LedGridWidget : public QWidget {
   model::LedNumber cursorLed() const { return cursor_; }
   // Repaints the old and the new cursor LED alone.
   void setCursorLed(model::LedNumber n);
+  // The current slot's caption, which the accessible table gives as its description.
+  const QString& slotCaption() const { return slotCaption_; }
+  void setSlotCaption(const QString& caption);
+
+  // Another slot's picture shown behind the grid (comparison_look.hpp), `caption` naming
+  // that slot; none ends the comparison. Repaints only the LEDs whose mark changes.
+  void setComparison(const std::optional<model::LedGrid>& other, bool differencesOnly,
+                     const QString& caption);
+  // How LED n is marked by the comparison as painted.
+  ComparisonMark comparisonMark(model::LedNumber n) const;
+  // "светится в «CAPTION»" while LED n is lit in the compared slot, else empty: for the
+  // description of an LED's cell.
+  QString comparisonDescription(model::LedNumber n) const;
 
  signals:
   // Any mouse button; the second press of a double click too.
@@ -55,12 +69,18 @@ class LedGridWidget : public QWidget {
 
   render::LedPainter painter_;
   model::LedGrid grid_{};
+  ComparisonLook comparisonLook_;
+  std::optional<model::LedGrid> compared_;
+  bool differencesOnly_ = false;
+  QString comparedCaption_;
   // The stroke under way: set by a press on an LED, cleared by the release.
   bool stroking_ = false;
-  QPoint lastPos_;                           // in window coordinates
-  std::optional<model::LedNumber> under_;    // the LED the pointer is over
+  QPoint lastPos_;                         // in window coordinates
+  std::optional<model::LedNumber> under_;  // the LED the pointer is over
+
   std::optional<model::LedNumber> hovered_;  // as last said by pointerOver()
   model::LedNumber cursor_ = model::ledNumber(0, 0);
+  QString slotCaption_;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include "ui/compare_menu.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/file_actions.hpp"
 
@@ -130,9 +131,13 @@ void Menus::buildViewMenu() {
                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
   overviewAction_->setCheckable(true);
   connect(overviewAction_, &QAction::toggled, this, &Menus::overviewToggled);
+  connect(addItem(menu, "ViewDevice", QStringLiteral("Как на устройстве"), {}), &QAction::triggered,
+          this, &Menus::deviceViewRequested);
+  compareMenu_ = new CompareMenu(menu, window_, session_);
 }
 
 void Menus::refresh(const editor::SessionChange& change) {
+  compareMenu_->refresh(change);
   if (change.grid || change.selection || change.pictures.any()) showPictureActions();
   if (change.history) {
     const QUndoStack& history = session_.history();

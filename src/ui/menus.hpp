@@ -11,6 +11,7 @@ class QMenu;
 
 namespace ui {
 
+class CompareMenu;
 class EditActions;
 class FileActions;
 
@@ -34,6 +35,8 @@ class Menus : public QObject {
 
  signals:
   void overviewToggled(bool shown);
+  // "Как на устройстве".
+  void deviceViewRequested();
 
  private:
   // One function per menu, called in the menu bar's order. A new menu gets its own,
@@ -56,6 +59,7 @@ class Menus : public QObject {
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QAction* overviewAction_ = nullptr;
+  CompareMenu* compareMenu_ = nullptr;
   // Shift left, right, up, down; flip horizontally, vertically; invert.
   struct PictureAction {
     QAction* action;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "editor/messages.hpp"
+#include "model/device_state.hpp"
 #include "model/slot_catalogue.hpp"
 #include "render/led_thumbnail.hpp"
 #include "ui/slot_thumbnail.hpp"
@@ -141,6 +142,7 @@ void OverviewWindow::showEvent(QShowEvent* event) {
     thumbnails_[slot]->setPicture(session_.picture(slot));
   }
   showMarks();
+  showUnused();
   QWidget::showEvent(event);
   setFocus();
 }
@@ -161,6 +163,14 @@ void OverviewWindow::refresh(const editor::SessionChange& change) {
     }
   }
   if (change.currentSlot || change.selection) showMarks();
+  if (change.displayModes) showUnused();
+}
+
+void OverviewWindow::showUnused() {
+  const std::bitset<model::kSlotCount> unused = model::unusedSlots(session_.displayModes());
+  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
+    thumbnails_[slot]->setUnused(unused[slot]);
+  }
 }
 
 void OverviewWindow::showMarks() {

@@ -49,6 +49,8 @@ class OverviewWindow : public QWidget {
  private:
   void build();
   void refresh(const editor::SessionChange& change);
+  // Dims the slots no device state shows under the session's options.
+  void showUnused();
   void showMarks();
   void press(model::SlotIndex slot, Qt::KeyboardModifiers modifiers);
   void release(model::SlotIndex slot);

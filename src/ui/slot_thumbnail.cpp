@@ -54,6 +54,13 @@ QList<int> slotsFromMimeData(const QMimeData* data) {
   return sources;
 }
 
+QColor SlotThumbnail::unusedVeil() const {
+  // Most of the way to the window's colour: the picture stays readable, plainly set back.
+  QColor veil = palette().color(QPalette::Window);
+  veil.setAlpha(170);
+  return veil;
+}
+
 SlotThumbnail::SlotThumbnail(model::SlotIndex slot, int scale, QWidget* parent)
     : QWidget(parent), slot_(slot), scale_(scale) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // it fills itself: nothing behind it repaints
@@ -103,8 +110,17 @@ void SlotThumbnail::setPicture(const model::LedGrid& picture) {
     update(pictureRect());
   }
   picture_ = picture;
-  const QString description = litDescription(picture_);
+  const QString description = unused_ ? QString::fromUtf16(kUnusedText) : litDescription(picture_);
   if (description != accessibleDescription()) setAccessibleDescription(description);
+}
+
+void SlotThumbnail::setUnused(bool unused) {
+  if (unused == unused_) return;
+  unused_ = unused;
+  const QString caption = QString::fromStdString(model::slotCaptions()[slot_]);
+  setToolTip(unused ? QString::fromUtf16(kUnusedText) : caption);
+  setAccessibleDescription(unused ? QString::fromUtf16(kUnusedText) : litDescription(picture_));
+  update(pictureRect());
 }
 
 void SlotThumbnail::setMarks(bool current, bool selected) {
@@ -149,9 +165,11 @@ void SlotThumbnail::paintEvent(QPaintEvent* event) {
     painter.drawImage(QRectF(exposed), image_,
                       QRectF(QPointF(exposed.topLeft() - picture.topLeft()) * ratio,
                              QSizeF(exposed.size()) * ratio));
+    if (unused_) painter.fillRect(exposed, unusedVeil());
     return;
   }
   painter.drawImage(picture.topLeft(), image_);
+  if (unused_) painter.fillRect(picture, unusedVeil());
 }
 
 void SlotThumbnail::mousePressEvent(QMouseEvent* event) {

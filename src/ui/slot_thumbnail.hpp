@@ -13,6 +13,8 @@ class QMimeData;
 
 namespace ui {
 
+inline constexpr char16_t kUnusedText[] = u"При текущих параметрах отображения не показывается";
+
 // What a drag of thumbnails carries: the slots whose pictures it copies, in order.
 inline constexpr char kSlotsMimeType[] = "application/x-zedavozazu-slots";
 QMimeData* slotsMimeData(const QList<int>& sources);
@@ -38,6 +40,10 @@ class SlotThumbnail : public QWidget {
 
   void setPicture(const model::LedGrid& picture);
   void setMarks(bool current, bool selected);
+  // A slot that no device state shows under the current options: its picture is dimmed,
+  // and the tooltip and the description say why.
+  void setUnused(bool unused);
+  bool isUnused() const { return unused_; }
 
  signals:
   // The left button.
@@ -61,6 +67,7 @@ class SlotThumbnail : public QWidget {
 
  private:
   QRect pictureRect() const;
+  QColor unusedVeil() const;
   // LED images in device pixels: `scale_` on a plain screen, more on a scaled one.
   int deviceScale() const;
 
@@ -71,6 +78,7 @@ class SlotThumbnail : public QWidget {
   bool imageValid_ = false;
   bool current_ = false;
   bool selected_ = false;
+  bool unused_ = false;
   std::optional<QPoint> pressedAt_;  // the left button is down, not yet dragging
 };
 

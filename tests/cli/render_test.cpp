@@ -74,6 +74,60 @@ TEST_F(Render, DrawsEverySlotInItsTile) {
   }
 }
 
+// The device's look: the same sheet, each tile a black panel with round dots, bright where
+// lit and dim where dark, at every scale; the LEDs' centres found from the tile alone.
+TEST_F(Render, DeviceLookDrawsEachSlotsLedsOnBlack) {
+  model::ImageSet set{};
+  light(set, 0, model::ledNumber(0, 0));
+  light(set, 65, model::ledNumber(43, 7));
+  light(set, 30, model::ledNumber(20, 4));
+  write("set.pct", fileBytes(set));
+
+  for (const int scale : {10, 25, 100}) {
+    SCOPED_TRACE(scale);
+    succeed({"render", path("set.pct"), path("device.png"), "--look", "device", "--scale",
+             QString::number(scale)});
+    const QImage sheet(path("device.png"));
+    const cli::ContactSheetLayout layout(scale, model::kSlotCount, cli::SheetLook::kDevice);
+    ASSERT_EQ(sheet.size(), layout.size());
+    // One LED's place of panel all round the 44 x 8 dots.
+    const auto centre = [&](model::SlotIndex slot, int column, int row) {
+      const QRect tile = layout.ledsRect(slot);
+      return sheet.pixelColor(tile.x() + static_cast<int>((column + 1.5) * tile.width() / 46.0),
+                              tile.y() + static_cast<int>((row + 1.5) * tile.height() / 10.0));
+    };
+    const struct {
+      model::SlotIndex slot;
+      int column;
+      int row;
+      bool lit;
+    } probes[] = {{0, 0, 0, true},   {1, 0, 0, false},   {65, 43, 7, true}, {65, 42, 7, false},
+                  {30, 20, 4, true}, {30, 21, 4, false}, {29, 20, 4, false}};
+    for (const auto& probe : probes) {
+      const QColor c = centre(probe.slot, probe.column, probe.row);
+      EXPECT_TRUE(probe.lit ? c.value() > 200 : c.value() < 80)
+          << "slot " << probe.slot << " at " << probe.column << "," << probe.row << ": "
+          << c.name().toStdString();
+    }
+    // The panel between the dots is black, not the window's green, inside a white margin.
+    const QRect leds = layout.ledsRect(1);
+    EXPECT_LT(sheet.pixelColor(leds.topLeft() + QPoint(1, 1)).value(), 20);
+    EXPECT_TRUE(layout.panelTile(1).contains(leds));
+    EXPECT_EQ(sheet.pixelColor(layout.panelTile(1).topLeft()), QColor(Qt::white));
+  }
+}
+
+// --look panel is the sheet drawn without it, byte for byte.
+TEST_F(Render, PanelLookIsTheDefault) {
+  write("set.pct", fileBytes(randomSet(12)));
+  succeed({"render", path("set.pct"), path("default.png")});
+  succeed({"render", path("set.pct"), path("panel.png"), "--look", "panel"});
+  EXPECT_EQ(read("default.png"), read("panel.png"));
+  const PctRun run = runPct({"render", path("set.pct"), path("x.png"), "--look", "glow"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_FALSE(files().contains("x.png"));
+}
+
 // Every glyph whole on the picture `pct font` writes: each panel's lit columns are those
 // of its caption's glyphs, so a glyph left out or cut at an edge changes the count.
 TEST_F(Render, FontDrawsEveryGlyphWhole) {

@@ -119,6 +119,22 @@ TEST_F(AccessibleGrid, IsATableOfEightRowsOfFortyFourNamedLeds) {
             QString::fromStdString(model::slotCaptions()[17]));
 }
 
+TEST_F(AccessibleGrid, AComparisonIsAddedToTheDescriptions) {
+  const QString previous = QString::fromStdString(model::slotCaptions()[16]);
+  session.selectSlot(16);
+  press(3, 2);
+  session.selectSlot(17);
+  session.compareWith(editor::CompareWith::kPrevious);
+  EXPECT_EQ(table->text(QAccessible::Description),
+            QString::fromStdString(model::slotCaptions()[17]) +
+                QStringLiteral("; Сравнение с «%1»").arg(previous));
+  EXPECT_EQ(cell(3, 2)->text(QAccessible::Description),
+            QStringLiteral("не светится; светится в «%1»").arg(previous));
+  EXPECT_EQ(cell(2, 3)->text(QAccessible::Description), QStringLiteral("не светится"));
+  session.compareWith(editor::CompareWith::kNothing);
+  EXPECT_EQ(cell(3, 2)->text(QAccessible::Description), QStringLiteral("не светится"));
+}
+
 TEST_F(AccessibleGrid, CheckedStatesFollowPressesUndoAndAnOpenedFile) {
   press(3, 2);
   EXPECT_TRUE(checked(3, 2));

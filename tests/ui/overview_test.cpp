@@ -115,7 +115,8 @@ TEST_F(Overview, OpensFromItsMenuAboveTheWindowAndEscClosesIt) {
   auto* view = form->findChild<QMenu*>("ViewMenu");
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->title(), QStringLiteral("Вид"));
-  ASSERT_EQ(view->actions().size(), 1);
+  ASSERT_FALSE(view->actions().isEmpty());
+  EXPECT_EQ(view->actions().first(), viewAction);
   EXPECT_EQ(viewAction->text(), QStringLiteral("Обзор набора"));
   EXPECT_EQ(viewAction->shortcut().toString(), QStringLiteral("Ctrl+Shift+O"));
   EXPECT_TRUE(viewAction->isCheckable());
@@ -180,14 +181,17 @@ TEST_F(Overview, ThumbnailsStandInTheGroupsAndSayWhatTheyShow) {
   for (QLabel* label : overview->findChildren<QLabel*>()) headings << label->text();
   EXPECT_EQ(headings, (QStringList{"Вход не подключён", "Вход выбран", "Разрядность и частота",
                                    "DSD и DoP", "Частота без битности"}));
+  // The rates alone (58-65) are not shown with the depth: their tooltip says so instead.
+  const QString unused = QStringLiteral("При текущих параметрах отображения не показывается");
   for (int slot = 0; slot < model::kSlotCount; ++slot) {
     const QString caption = list->item(slot)->text();
     EXPECT_EQ(thumb(slot)->accessibleName(), caption);
-    EXPECT_EQ(thumb(slot)->toolTip(), caption);
+    EXPECT_EQ(thumb(slot)->toolTip(), slot < 58 ? caption : unused);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(thumb(slot));
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), caption);
-    EXPECT_EQ(accessible->text(QAccessible::Description), QStringLiteral("пусто"));
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              slot < 58 ? QStringLiteral("пусто") : unused);
   }
   // A column per rate, a row per depth: 16 + 4 * rate + depth.
   EXPECT_EQ(thumb(17)->x(), thumb(16)->x());

@@ -1,0 +1,91 @@
+#include "ui/compare_menu.hpp"
+
+#include <QActionGroup>
+#include <QInputDialog>
+#include <QMainWindow>
+#include <QMenu>
+
+namespace ui {
+
+using editor::CompareWith;
+
+CompareMenu::CompareMenu(QMenu* viewMenu, QMainWindow* window, editor::EditorSession& session)
+    : QObject(window), window_(window), session_(session) {
+  menu_ = viewMenu->addMenu(QStringLiteral("Сравнить с"));
+  menu_->setObjectName(QStringLiteral("ViewCompare"));
+  menu_->menuAction()->setObjectName(QStringLiteral("ViewCompareMenu"));
+  auto* group = new QActionGroup(this);
+  group->setExclusive(true);
+  struct Item {
+    const char* name;
+    const char* text;
+    CompareWith with;
+  };
+  const Item items[] = {
+      {"ViewCompareNothing", "Ничем", CompareWith::kNothing},
+      {"ViewComparePrevious", "Предыдущим слотом", CompareWith::kPrevious},
+      {"ViewCompareNext", "Следующим слотом", CompareWith::kNext},
+      {"ViewCompareCopied", "Скопированным слотом", CompareWith::kCopied},
+      {"ViewCompareSlot", "Слотом...", CompareWith::kSlot},
+  };
+  for (const Item& item : items) {
+    QAction* action = menu_->addAction(QString::fromUtf8(item.text));
+    action->setObjectName(QString::fromLatin1(item.name));
+    action->setCheckable(true);
+    group->addAction(action);
+    kinds_[static_cast<std::size_t>(item.with)] = action;
+    if (item.with == CompareWith::kSlot) {
+      connect(action, &QAction::triggered, this, &CompareMenu::chooseSlot);
+    } else {
+      connect(action, &QAction::triggered, this,
+              [this, with = item.with] { session_.compareWith(with); });
+    }
+  }
+  menu_->addSeparator()->setObjectName(QStringLiteral("ViewCompareSeparator"));
+  differencesOnly_ = menu_->addAction(QStringLiteral("Только различия"));
+  differencesOnly_->setObjectName(QStringLiteral("ViewCompareDifferences"));
+  differencesOnly_->setCheckable(true);
+  connect(differencesOnly_, &QAction::triggered, &session_,
+          &editor::EditorSession::setDifferencesOnly);
+  // Ctrl+Shift+C: "Вид" has Ctrl+Shift+O, "Правка" Ctrl+Shift with arrows, H, V and I; the
+  // drawing tools take plain letters and Ctrl+X.
+  toggle_ = menu_->addAction(QStringLiteral("Сравнение вкл./выкл."));
+  toggle_->setObjectName(QStringLiteral("ViewCompareToggle"));
+  toggle_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  toggle_->setShortcutContext(Qt::WindowShortcut);
+  window_->addAction(toggle_);
+  connect(toggle_, &QAction::triggered, &session_, &editor::EditorSession::toggleComparison);
+}
+
+void CompareMenu::chooseSlot() {
+  QStringList captions;
+  for (const std::string& caption : model::slotCaptions()) {
+    captions << QString::fromStdString(caption);
+  }
+  QInputDialog dialog(window_);
+  dialog.setWindowTitle(QStringLiteral("Сравнить со слотом"));
+  dialog.setLabelText(QStringLiteral("Слот:"));
+  dialog.setComboBoxItems(captions);
+  dialog.setComboBoxEditable(false);
+  dialog.setTextValue(captions[session_.comparison().chosenSlot()]);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  if (accepted) {
+    session_.compareWith(CompareWith::kSlot,
+                         static_cast<int>(captions.indexOf(dialog.textValue())));
+  } else {
+    refresh(editor::SessionChange::everything());  // the group checked the item on its own
+  }
+}
+
+void CompareMenu::refresh(const editor::SessionChange& change) {
+  if (change.comparison) {
+    const editor::Comparison& comparison = session_.comparison();
+    kinds_[static_cast<std::size_t>(comparison.with())]->setChecked(true);
+    differencesOnly_->setChecked(comparison.differencesOnly());
+  }
+  if (change.copy) {
+    kinds_[static_cast<std::size_t>(CompareWith::kCopied)]->setEnabled(session_.copyHeld());
+  }
+}
+
+}  // namespace ui

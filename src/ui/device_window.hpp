@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "editor/editor_session.hpp"
+#include "model/device_state.hpp"
+#include "render/device_look.hpp"
+
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace ui {
+
+// "Как на устройстве": a window of its own, not modal, that shows the picture the device
+// would show in a state the user sets up, drawn as its LEDs look. The slot follows the
+// state and the session's display options; the picture follows every edit. It is drawn
+// once per change that touches it, never per paint.
+class DeviceWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  DeviceWindow(editor::EditorSession& session, QWidget* parent);
+
+  model::DeviceState state() const { return state_; }
+  model::SlotIndex shownSlot() const { return shown_; }
+  // How many times the picture was drawn: once per change that reaches it.
+  int drawCount() const { return drawCount_; }
+
+ private:
+  void refresh(const editor::SessionChange& change);
+  // The boxes to the state, the rows that state reads, then the picture.
+  void takeState();
+  void showSlot();
+  void draw();
+
+  editor::EditorSession& session_;
+  QFormLayout* form_ = nullptr;
+  QComboBox* input_ = nullptr;
+  QComboBox* kind_ = nullptr;
+  QComboBox* depth_ = nullptr;
+  QComboBox* rate_ = nullptr;
+  QComboBox* dsdRate_ = nullptr;
+  QComboBox* grid_ = nullptr;
+  QSpinBox* scale_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QLabel* caption_ = nullptr;
+  QPushButton* open_ = nullptr;
+  std::optional<render::DeviceLook> look_;  // made again when the scale changes
+  model::DeviceState state_;
+  model::SlotIndex shown_ = 0;
+  int drawCount_ = 0;
+};
+
+}  // namespace ui
