@@ -14,4 +14,10 @@ if(ZEDA_BUILD_UI)
   target_link_libraries(overview_bench PRIVATE ui benchmark::benchmark)
   target_compile_definitions(overview_bench
     PRIVATE ZEDA_TEST_SCREENS="${PROJECT_SOURCE_DIR}/tests/ui/screens")
+  # The LED grid: a press and a cursor move with an accessibility client and without one.
+  add_executable(grid_accessibility_bench grid_accessibility_bench.cpp)
+  target_link_libraries(grid_accessibility_bench
+    PRIVATE ui accessibility_client benchmark::benchmark)
+  target_compile_definitions(grid_accessibility_bench
+    PRIVATE ZEDA_TEST_SCREENS="${PROJECT_SOURCE_DIR}/tests/ui/screens")
 endif()

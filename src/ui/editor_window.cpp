@@ -11,16 +11,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "editor/session_recovery.hpp"
 #include "model/display_options.hpp"
+#include "model/slot_catalogue.hpp"
 #include "render/app_icon.hpp"
 #include "ui/device_window.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/file_actions.hpp"
+#include "ui/grid_keyboard.hpp"
 #include "ui/imported_bitmap_view.hpp"
 #include "ui/led_grid_widget.hpp"
+#include "ui/led_position.hpp"
 #include "ui/menus.hpp"
 #include "ui/overview_window.hpp"
 #include "ui/slot_list.hpp"
@@ -107,7 +111,8 @@ EditorWindow::~EditorWindow() {
 void EditorWindow::buildControls(QWidget* client) {
   ledGrid_ = new LedGridWidget(client);
   ledGrid_->setObjectName(QStringLiteral("Shape1"));
-  ledGrid_->setAccessibleName(QStringLiteral("Светодиодная матрица"));
+  ledGrid_->setAccessibleName(QStringLiteral("Светодиоды"));
+  new GridKeyboard(ledGrid_, session_);
   connect(ledGrid_, &LedGridWidget::strokeBegun, &session_, &editor::EditorSession::beginStroke);
   connect(ledGrid_, &LedGridWidget::strokeMoved, &session_, &editor::EditorSession::continueStroke);
   connect(ledGrid_, &LedGridWidget::strokeEnded, &session_, &editor::EditorSession::endStroke);
@@ -178,9 +183,18 @@ void EditorWindow::buildControls(QWidget* client) {
 
   // Disabled buttons are passed over.
   QWidget* order[] = {slotList_,    showButton_,  storeButton_, toggleButton_, copyButton_,
-                      pasteButton_, rateModeBox_, idleModeBox_, clearButton_};
+                      pasteButton_, rateModeBox_, idleModeBox_, clearButton_,  ledGrid_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   slotList_->setFocus();  // the focus is in the list when the window first takes it
+
+  // Below the client area, so the controls keep their places.
+  QStatusBar* status = statusBar();
+  status->setObjectName(QStringLiteral("StatusBar"));
+  status->setAccessibleName(QStringLiteral("Строка состояния"));
+  status->setSizeGripEnabled(false);
+  auto* position = new LedPositionLabel(ledGrid_, status);
+  position->setObjectName(QStringLiteral("LedPosition"));
+  status->addWidget(position);
 }
 
 void EditorWindow::showOverview(bool shown) {
@@ -266,6 +280,8 @@ void EditorWindow::refresh(const editor::SessionChange& change) {
   if (change.comparison || (compared && change.pictures[*compared])) showComparison();
   menus_->refresh(change);
   if (change.currentSlot) {
+    ledGrid_->setSlotCaption(QString::fromStdString(
+        model::slotCaptions()[static_cast<std::size_t>(session_.currentSlot())]));
     const int row = activated_ ? session_.currentSlot() : -1;
     if (slotList_->selectedRow() != row) slotList_->setSelectedRow(row);
   }

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <utility>
+
+#include "ui/led_grid_accessible.hpp"
 
 namespace ui {
 namespace {
@@ -48,18 +51,46 @@ void drawDashed(QPainter& painter, const std::function<void()>& draw) {
   draw();
 }
 
+// Black outside, white inside: one of the two stands out on a lit LED, on a dark one and
+// on the panel. Drawn within the LED's square, which a repaint of that LED covers.
+void paintCursorFrame(QPainter& painter, const QRect& square) {
+  painter.setPen(Qt::black);
+  painter.drawRect(square.adjusted(0, 0, -1, -1));
+  painter.drawRect(square.adjusted(1, 1, -2, -2));
+  painter.setPen(Qt::white);
+  painter.drawRect(square.adjusted(2, 2, -3, -3));
+}
+
 }  // namespace
 
 LedGridWidget::LedGridWidget(QWidget* parent) : QWidget(parent) {
   setGeometry(render::kPanelRect);
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
+  setMouseTracking(true);  // the position under the pointer is shown
+  installLedGridAccessibility();
 }
 
 void LedGridWidget::setGrid(const model::LedGrid& grid) {
   for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
     if (grid[n] != grid_[n]) update(toLocal(render::LedPainter::ledRect(n)));
   }
-  grid_ = grid;
+  const model::LedGrid before = std::exchange(grid_, grid);
+  announceLedChanges(*this, before);
+}
+
+void LedGridWidget::setCursorLed(model::LedNumber n) {
+  if (n < 0 || n >= model::kLedCount || n == cursor_) return;
+  update(toLocal(render::LedPainter::ledRect(cursor_)));
+  cursor_ = n;
+  update(toLocal(render::LedPainter::ledRect(cursor_)));
+  announceCursor(*this);
+  emit cursorMoved(n);
+}
+
+void LedGridWidget::setSlotCaption(const QString& caption) {
+  if (caption == slotCaption_) return;
+  slotCaption_ = caption;
+  announceDescription(*this);
 }
 
 void LedGridWidget::setComparison(const std::optional<model::LedGrid>& other, bool differencesOnly,
@@ -150,6 +181,7 @@ void LedGridWidget::paintEvent(QPaintEvent* event) {
   if (!frame.isNull() && frameRegion(frame).intersects(clip)) {
     drawDashed(painter, [&] { painter.drawRect(frame); });
   }
+  if (hasFocus()) paintCursorFrame(painter, render::LedPainter::ledRect(cursor_));
 }
 
 void LedGridWidget::mousePressEvent(QMouseEvent* event) {
@@ -162,12 +194,14 @@ void LedGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint to = event->position().toPoint() + render::kPanelRect.topLeft();
+  const std::optional<model::LedNumber> hovered = model::ledAt(to.x(), to.y());
+  if (hovered != hovered_) emit pointerOver(hovered_ = hovered);
   if (!stroking_) {
     if (tool_ == editor::Tool::kSelect) updateCursor(event->position().toPoint());
     return;
   }
   const bool constrain = event->modifiers().testFlag(Qt::ShiftModifier);
-  const QPoint to = event->position().toPoint() + render::kPanelRect.topLeft();
   // Every pixel along the way, so that no LED between two reported positions is missed.
   const QPoint delta = to - lastPos_;
   const int steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
@@ -188,6 +222,19 @@ void LedGridWidget::mouseReleaseEvent(QMouseEvent* event) {
   stroking_ = false;
   emit strokeEnded();
   updateCursor(event->position().toPoint());
+}
+
+void LedGridWidget::leaveEvent(QEvent*) {
+  if (hovered_) emit pointerOver(hovered_ = std::nullopt);
+}
+
+void LedGridWidget::focusInEvent(QFocusEvent*) {
+  update(toLocal(render::LedPainter::ledRect(cursor_)));
+  announceCursor(*this);
+}
+
+void LedGridWidget::focusOutEvent(QFocusEvent*) {
+  update(toLocal(render::LedPainter::ledRect(cursor_)));
 }
 
 void LedGridWidget::press(const QPoint& pos, Qt::MouseButton button) {

@@ -12,7 +12,9 @@ namespace ui {
 
 // The green panel and the 352 LEDs as one painted widget. It covers the panel's
 // rectangle; presses are mapped to window coordinates and handed to the LED hit
-// test. It never takes the keyboard focus.
+// test. Only Tab gives it the keyboard focus (a press leaves the focus where it is);
+// while it has it, the keyboard's cursor LED is framed. The keys themselves are
+// GridKeyboard's (grid_keyboard.*), the accessible table led_grid_accessible.*'s.
 class LedGridWidget : public QWidget {
   Q_OBJECT
 
@@ -27,6 +29,13 @@ class LedGridWidget : public QWidget {
   void setOverlay(const editor::DrawingOverlay& overlay);
   // The mouse cursor shows the tool.
   void setTool(editor::Tool tool);
+  // The keyboard's cursor; it stays where it is whatever the grid shows.
+  model::LedNumber cursorLed() const { return cursor_; }
+  // Repaints the old and the new cursor LED alone.
+  void setCursorLed(model::LedNumber n);
+  // The current slot's caption, which the accessible table gives as its description.
+  const QString& slotCaption() const { return slotCaption_; }
+  void setSlotCaption(const QString& caption);
 
   // Another slot's picture shown behind the grid (comparison_look.hpp), `caption` naming
   // that slot; none ends the comparison. Repaints only the LEDs whose mark changes.
@@ -49,6 +58,10 @@ class LedGridWidget : public QWidget {
   void strokeBegun(model::LedNumber n, bool lit);
   void strokeMoved(model::LedNumber n, bool constrain);
   void strokeEnded();
+  void cursorMoved(model::LedNumber n);
+  // The LED under the pointer as it moves, button down or not; none once it leaves the
+  // LEDs.
+  void pointerOver(std::optional<model::LedNumber> n);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -56,6 +69,9 @@ class LedGridWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void press(const QPoint& pos, Qt::MouseButton button);
@@ -75,6 +91,10 @@ class LedGridWidget : public QWidget {
   std::optional<model::LedNumber> under_;  // the LED the pointer is over
   editor::DrawingOverlay overlay_;
   editor::Tool tool_ = editor::Tool::kPencil;
+
+  std::optional<model::LedNumber> hovered_;  // as last said by pointerOver()
+  model::LedNumber cursor_ = model::ledNumber(0, 0);
+  QString slotCaption_;
 };
 
 }  // namespace ui

@@ -225,17 +225,17 @@ TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
 TEST_F(Window, CopyMarkerAndFocusOrder) {
   const auto tabCycle = [&] {
     QStringList seen;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
       for (const char* name :
-           {"ListBox1", "Button1", "Button2", "ComboBox1", "ComboBox2", "Button3"}) {
+           {"ListBox1", "Button1", "Button2", "ComboBox1", "ComboBox2", "Button3", "Shape1"}) {
         if (hasFocus(name)) seen << QString::fromLatin1(name);
       }
       key(Qt::Key_Tab);
     }
     return seen;
   };
-  EXPECT_EQ(tabCycle(),
-            (QStringList{"ListBox1", "Button1", "ComboBox1", "ComboBox2", "Button3", "ListBox1"}));
+  EXPECT_EQ(tabCycle(), (QStringList{"ListBox1", "Button1", "ComboBox1", "ComboBox2", "Button3",
+                                     "Shape1", "ListBox1"}));
 
   clickEntry(3);
   pressLed(9);
@@ -246,8 +246,8 @@ TEST_F(Window, CopyMarkerAndFocusOrder) {
   EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("M"));
   EXPECT_TRUE(control("Button2")->isEnabled());
   list->setFocus();
-  EXPECT_EQ(tabCycle(),
-            (QStringList{"ListBox1", "Button1", "Button2", "ComboBox1", "ComboBox2", "Button3"}));
+  EXPECT_EQ(tabCycle(), (QStringList{"ListBox1", "Button1", "Button2", "ComboBox1", "ComboBox2",
+                                     "Button3", "Shape1"}));
 
   clickEntry(10);
   control<QPushButton>("Button2")->setFocus();
