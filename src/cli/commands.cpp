@@ -25,7 +25,8 @@ constexpr Command kCommands[] = {
     {"text", "write a line of text into the pictures of some slots", runText},
     {"copy", "copy one slot's picture into other slots", runCopy},
     {"clear", "darken the pictures of some slots", runClear},
-    {"font", "draw every character of the pixel font into a PNG", runFont},
+    {"font", "draw every character of a built-in font into a PNG", runFont},
+    {"fonts", "list the fonts --font takes: name, height and file", runFonts},
 };
 
 QString overview() {

@@ -28,7 +28,7 @@ class EditActions : public QObject {
   // current slot.
   void pastePicture();
   void writeText();
-  // After a confirmation.
+  // Through the default-set dialog: its font and style, all slots or the selected ones.
   void fillDefaultSet();
 
  private:
