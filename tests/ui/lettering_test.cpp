@@ -253,6 +253,30 @@ TEST_F(Lettering, SeveralSelectedSlotsMayBeFilledAlone) {
   for (model::SlotIndex slot : {3, 10, 20}) EXPECT_EQ(session.picture(slot), model::LedGrid{});
 }
 
+// A scalable font gets "Высота:", and the preview follows it.
+TEST_F(Lettering, AScalableFontTakesItsHeight) {
+  const QString sans = QStringLiteral(ZEDA_DEJAVU_SANS);
+  if (!QFile::exists(sans)) GTEST_SKIP() << "no DejaVu Sans here";
+  dialogs->names = {sans};
+  withTextDialog([&](TextDialog* dialog) {
+    dialog->findChild<QLineEdit*>("TextEdit")->insert(QStringLiteral("Hi"));
+    chooseFromFile(dialog);
+    QSpinBox* height = spin(dialog, "LetteringHeight");
+    ASSERT_TRUE(height->isEnabled());
+    for (int rows : {5, 8}) {
+      height->setValue(rows);
+      const auto font = fonts::Font::open(QFile::encodeName(sans).toStdString(), rows);
+      ASSERT_TRUE(font.ok());
+      EXPECT_EQ(dialog->findChild<LedPreview*>("TextPreview")->grid(),
+                fonts::drawText(*font, "Hi", model::TextAlign::kCentre).grid)
+          << rows;
+    }
+    fontBox(dialog)->setCurrentIndex(1);
+    EXPECT_FALSE(height->isEnabled());
+    dialog->reject();
+  });
+}
+
 // pct text with the same font file and choices lights exactly the window's LEDs.
 TEST_F(Lettering, PctTextEqualsTheWindowsText) {
   dialogs->names = {fontPath()};
