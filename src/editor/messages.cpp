@@ -267,9 +267,15 @@ Message fontErrorMessage(const fonts::FontError& error, const QString& path) {
 }
 
 QString missingCharactersText(const std::u32string& missing) {
+  // A line the dialog shows whole: the first few named, the rest counted.
+  constexpr std::size_t kNamed = 8;
   QStringList named;
-  for (char32_t c : missing) named << QStringLiteral("«%1»").arg(QString::fromUcs4(&c, 1));
-  return QStringLiteral("В шрифте нет: ") + named.join(QStringLiteral(", "));
+  for (std::size_t i = 0; i < missing.size() && i < kNamed; ++i)
+    named << QStringLiteral("«%1»").arg(QString::fromUcs4(&missing[i], 1));
+  QString text = QStringLiteral("В шрифте нет: ") + named.join(QStringLiteral(", "));
+  if (missing.size() > kNamed)
+    text += QStringLiteral(" и ещё %1").arg(static_cast<qint64>(missing.size() - kNamed));
+  return text;
 }
 
 Message setOpenedMessage(const model::Status<pctfile::FileError>& opened) {

@@ -81,7 +81,8 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& path);
 
 // A font file the lettering dialogs could not use, named by `path`: an error; nothing changed.
 Message fontErrorMessage(const fonts::FontError& error, const QString& path);
-// "В шрифте нет: «Ж», «щ»": the characters a font lacks, drawn from "Встроенный" instead.
+// "В шрифте нет: «Ж», «щ»": the characters a font lacks, drawn from "Встроенный" instead;
+// past the eighth, "и ещё N".
 QString missingCharactersText(const std::u32string& missing);
 
 // The error display's text for a picture or a sheet that could not be read or written.

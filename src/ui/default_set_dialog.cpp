@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include "editor/messages.hpp"
@@ -38,7 +37,6 @@ DefaultSetDialog::DefaultSetDialog(QWidget* parent, Dialogs& dialogs, int select
   overflow_ = new QLabel(this);
   overflow_->setObjectName(QStringLiteral("DefaultSetOverflow"));
   overflow_->setTextFormat(Qt::PlainText);
-  overflow_->setWordWrap(true);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
@@ -64,17 +62,20 @@ void DefaultSetDialog::accept() {
   QDialog::accept();
 }
 
-// The texts the chosen lettering cuts, so that the user sees it before every picture changes.
+// How many texts the chosen lettering cuts, so that the user sees it before every picture
+// changes; one line, so that the dialog grows to show it rather than squeezing the fields.
 void DefaultSetDialog::showOverflow() {
-  QStringList cut;
+  int cut = 0;
+  QString first;
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    if (fonts::defaultSlotPicture(lettering_->font(), slot, lettering_->style()).overflow > 0)
-      cut << QStringLiteral("«%1»").arg(QString::fromStdString(model::defaultSlotText(slot)));
+    if (fonts::defaultSlotPicture(lettering_->font(), slot, lettering_->style()).overflow == 0)
+      continue;
+    if (cut++ == 0) first = QString::fromStdString(model::defaultSlotText(slot));
   }
-  cut.removeDuplicates();
-  overflow_->setText(cut.isEmpty() ? QString()
-                                   : QStringLiteral("Шире матрицы и будут обрезаны: ") +
-                                         cut.join(QStringLiteral(", ")));
+  overflow_->setText(
+      cut == 0 ? QString()
+               : QStringLiteral("Шире матрицы и будут обрезаны: %1 из 66, например «%2».")
+                     .arg(editor::russianCount(cut, "текст", "текста", "текстов"), first));
 }
 
 }  // namespace ui

@@ -44,7 +44,6 @@ TextDialog::TextDialog(QWidget* parent, Dialogs& dialogs) : QDialog(parent) {
   missing_ = new QLabel(this);
   missing_->setObjectName(QStringLiteral("TextMissing"));
   missing_->setTextFormat(Qt::PlainText);
-  missing_->setWordWrap(true);
 
   overflow_ = new QLabel(this);
   overflow_->setObjectName(QStringLiteral("TextOverflow"));

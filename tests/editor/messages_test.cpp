@@ -84,6 +84,8 @@ TEST(Messages, FontFailuresNameTheFileInFullSentences) {
             QStringLiteral("Шрифт «/tmp/шрифты/big.bdf» не помещается в 8 строк матрицы: его "
                            "высота — 12 строк."));
   EXPECT_EQ(missingCharactersText(U"Жщ"), QStringLiteral("В шрифте нет: «Ж», «щ»"));
+  EXPECT_EQ(missingCharactersText(U"абвгдеёжзи"),
+            QStringLiteral("В шрифте нет: «а», «б», «в», «г», «д», «е», «ё», «ж» и ещё 2"));
 }
 
 }  // namespace
