@@ -27,7 +27,8 @@ constexpr Command kCommands[] = {
     {"clear", "darken the pictures of some slots", runClear},
     {"draw", "draw a line, rectangle, ellipse or fill into some slots", runDraw},
     {"shown", "tell which slot the device shows in a state, or never shows", runShown},
-    {"font", "draw every character of the pixel font into a PNG", runFont},
+    {"font", "draw every character of a built-in font into a PNG", runFont},
+    {"fonts", "list the fonts --font takes: name, height and file", runFonts},
 };
 
 QString overview() {

@@ -24,6 +24,7 @@ int runEdit(const QStringList& arguments);
 int runNew(const QStringList& arguments);
 int runText(const QStringList& arguments);
 int runFont(const QStringList& arguments);
+int runFonts(const QStringList& arguments);
 int runCopy(const QStringList& arguments);
 int runClear(const QStringList& arguments);
 int runDraw(const QStringList& arguments);

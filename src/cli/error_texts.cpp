@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageWriter>
+#include <cerrno>
 #include <cstring>
 
 #include "exchange/image_files.hpp"
@@ -55,6 +56,43 @@ QString fileErrorText(const pctfile::FileError& error, const QString& what) {
       return QStringLiteral("cannot read %1").arg(what) + why;
   }
   return {};
+}
+
+QString fontErrorText(const fonts::FontError& error, bool mayBeAName) {
+  using fonts::FontErrorKind;
+  const QString why = because(error.systemError);
+  switch (error.kind) {
+    case FontErrorKind::kCannotOpen:
+      if (mayBeAName && error.systemError == ENOENT) {
+        return QStringLiteral(
+            "no such font file, and no font of that name (pct fonts lists "
+            "the names)");
+      }
+      return QStringLiteral("cannot open the font") + why;
+    case FontErrorKind::kNotARegularFile:
+      return QStringLiteral("not a regular file, so it cannot be a font");
+    case FontErrorKind::kCannotRead:
+      return QStringLiteral("cannot read the font") + why;
+    case FontErrorKind::kTooLarge:
+      return QStringLiteral("%1 bytes is too large for a font; the limit is 64 MiB")
+          .arg(error.detail);
+    case FontErrorKind::kNotAFont:
+      return QStringLiteral(
+          "not a font FreeType reads (BDF, PCF, OTB, FON, TTF, OTF), or cut "
+          "short");
+    case FontErrorKind::kDamaged:
+      return QStringLiteral("the font is damaged or cut short");
+    case FontErrorKind::kNoGlyphs:
+      return QStringLiteral("the font has no glyphs");
+    case FontErrorKind::kTooTall:
+      return QStringLiteral("a bitmap font %1 LEDs high does not fit the matrix's 8 rows")
+          .arg(error.detail);
+    case FontErrorKind::kTooManyGlyphs:
+      return QStringLiteral("the font has too many glyphs (%1)").arg(error.detail);
+    case FontErrorKind::kFreeTypeFailed:
+      return QStringLiteral("FreeType could not read the font: out of memory");
+  }
+  return QStringLiteral("cannot use the font");
 }
 
 QString bitmapErrorText(const bmp::LoadError& error, const QString& what) {

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "fonts/text_layout.hpp"
+#include "model/narrow_font.hpp"
 #include "model/pixel_font.hpp"
-#include "model/text_picture.hpp"
 
 namespace cli {
 namespace {
@@ -26,20 +27,24 @@ std::string_view view(const QByteArray& bytes) {
 
 }  // namespace
 
-std::vector<CaptionedPanel> fontPanels() {
+std::vector<CaptionedPanel> fontPanels(fonts::BuiltInFont which) {
+  const fonts::Font font = fonts::Font::builtIn(which);
+  const auto drawn = [&](const std::u32string& characters) {
+    return fonts::drawText(font, view(spacedOut(characters)), model::TextAlign::kCentre);
+  };
   std::vector<CaptionedPanel> panels;
   std::u32string line;
   const auto flush = [&] {
     if (line.empty()) return;
-    model::LedGrid grid{};
-    model::drawText(grid, view(spacedOut(line)), model::TextAlign::kCentre);
-    panels.push_back({grid, QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()))});
+    panels.push_back(
+        {drawn(line).grid, QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()))});
     line.clear();
   };
-  for (char32_t c : model::fontCodePoints()) {
+  for (char32_t c : which == fonts::BuiltInFont::kNarrow ? model::narrowFontCodePoints()
+                                                         : model::fontCodePoints()) {
     if (c == U' ') continue;
     // Measured as it is drawn, spaces and all.
-    if (model::textWidth(view(spacedOut(line + c))) > model::kColumns) flush();
+    if (drawn(line + c).width > model::kColumns) flush();
     line += c;
   }
   flush();

@@ -7,10 +7,14 @@
 #include "cli/contact_sheet.hpp"
 #include "cli/font_panels.hpp"
 #include "cli/image_files.hpp"
+#include "cli/lettering_options.hpp"
 #include "cli/messages.hpp"
 #include "cli/native_names.hpp"
 #include "cli/set_change.hpp"
 #include "cli/set_files.hpp"
+#include "fonts/default_lettering.hpp"
+#include "fonts/font_list.hpp"
+#include "fonts/text_layout.hpp"
 #include "model/default_set.hpp"
 #include "model/picture_transforms.hpp"
 #include "model/text_picture.hpp"
@@ -107,18 +111,24 @@ int runNew(const QStringList& arguments) {
       QStringLiteral(
           "Writes a new image set file: every slot's picture made from its state in the device's\n"
           "own short forms (\"USB\", \"16-44,1\", \"DSD64/44\", \"44,1кГц\"), centred, as the\n"
-          "editor's \"Заполнить набор по умолчанию...\" makes them; or 66 dark pictures with "
-          "--empty."));
+          "editor's \"Заполнить набор по умолчанию...\" makes them, in the font and style of\n"
+          "--font, --height, --interval and --offset; or 66 dark pictures with --empty."));
   command.addPositional(QStringLiteral("OUT.pct"), QStringLiteral("The image set file to write."));
   const QCommandLineOption rateOption = displayModeOption(kRateDisplayMode);
   const QCommandLineOption idleOption = displayModeOption(kIdleDisplayMode);
   const QCommandLineOption emptyOption(QStringLiteral("empty"),
                                        QStringLiteral("All 66 pictures dark."));
+  LetteringOptions lettering;
   if (const std::optional<int> stop =
-          command.parse(arguments, {rateOption, idleOption, emptyOption})) {
+          command.parse(arguments, QList<QCommandLineOption>{rateOption, idleOption, emptyOption} +
+                                       lettering.options())) {
     return *stop;
   }
   const QCommandLineParser& parser = command.parser();
+  if (parser.isSet(emptyOption) && lettering.given(parser)) {
+    return command.usageError(
+        QStringLiteral("--empty takes no --font, --height, --interval or --offset"));
+  }
 
   model::ImageSet set{};
   for (const auto& [option, mode] :
@@ -127,7 +137,13 @@ int runNew(const QStringList& arguments) {
     if (!value) return usageError(kNew, value.error());
     set[mode->offset] = static_cast<std::uint8_t>(value->value_or(0));
   }
-  if (!parser.isSet(emptyOption)) model::storeDefaultPictures(set);
+  if (!parser.isSet(emptyOption)) {
+    if (const std::optional<int> stop = lettering.read(parser, kNew)) return *stop;
+    for (model::SlotIndex s = 0; s < model::kSlotCount; ++s) {
+      model::storeSlotGrid(set, s,
+                           fonts::defaultSlotPicture(lettering.font(), s, lettering.style()).grid);
+    }
+  }
   if (const Status written = writeImageSet(parser.positionalArguments()[0], set); !written) {
     return report(kNew, written.error(), kBadInput);
   }
@@ -138,9 +154,10 @@ int runText(const QStringList& arguments) {
   SetChange command(
       kText,
       QStringLiteral(
-          "Replaces the pictures of SLOTS with a line of text in the editor's pixel font\n"
-          "(printable ASCII, Russian letters and °; any other character, and any byte\n"
-          "that is not UTF-8, shows as a box).\n"
+          "Replaces the pictures of SLOTS with a line of text, as the editor's \"Текст...\"\n"
+          "draws it for the same font and style. The built-in font has printable ASCII,\n"
+          "Russian letters and °; a character the chosen font lacks is drawn from it, and\n"
+          "one it lacks too, or a byte that is not UTF-8, shows as a box.\n"
           "A text wider than the matrix's 44 columns is an error unless --clip.\n"
           "A text that begins with \"-\" goes after \"--\", which ends the options:\n"
           "  pct text FILE.pct 3 -- -3dB\n\n"),
@@ -151,43 +168,66 @@ int runText(const QStringList& arguments) {
       QStringLiteral("WHERE"));
   const QCommandLineOption clipOption(
       QStringLiteral("clip"), QStringLiteral("Cut a text that is too wide at the matrix's edges."));
-  if (const std::optional<int> stop = command.parse(arguments, {alignOption, clipOption})) {
+  LetteringOptions lettering;
+  if (const std::optional<int> stop = command.parse(
+          arguments, QList<QCommandLineOption>{alignOption, clipOption} + lettering.options())) {
     return *stop;
   }
   const Result<std::optional<model::TextAlign>> align = namedOptionValue(
       command.parser(), alignOption, kAlignments, QStringLiteral("left, centre or right"));
   if (!align) return command.usageError(align.error());
+  if (const std::optional<int> stop = lettering.read(command.parser(), kText)) return *stop;
   const QString given = command.rest()[0];
   // The argument's own bytes: one that is not UTF-8 draws the box, as a missing glyph does.
   const QByteArray text = nativeName(given);
   const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
-  model::LedGrid picture{};
-  const int overflow = model::drawText(picture, bytes, align->value_or(model::TextAlign::kCentre));
+  const fonts::TextPicture drawn = fonts::drawText(
+      lettering.font(), bytes, align->value_or(model::TextAlign::kCentre), lettering.style());
+  const int overflow = drawn.overflow;
   if (overflow > 0 && !command.parser().isSet(clipOption)) {
     return report(kText,
                   QStringLiteral("\"%1\" is %2 columns wide, %3 more than the matrix's %4; shorten "
                                  "it or give --clip")
                       .arg(given)
-                      .arg(model::textWidth(bytes))
+                      .arg(drawn.width)
                       .arg(overflow)
                       .arg(model::kColumns),
                   kBadInput);
   }
-  return command.changeSlots([&](const model::LedGrid&) { return picture; });
+  return command.changeSlots([&](const model::LedGrid&) { return drawn.grid; });
 }
 
 int runFont(const QStringList& arguments) {
   CommandLine command(
       kFont, QStringLiteral(
-                 "Draws every character of the editor's pixel font on LED panels, as the window "
-                 "shows\nthem, into one picture: a PNG, or a BMP by the extension."));
+                 "Draws every character of one of the editor's built-in fonts on LED panels, as "
+                 "the window\nshows them, into one picture: a PNG, or a BMP by the extension."));
   command.addPositional(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
-  if (const std::optional<int> stop = command.parse(arguments)) return *stop;
+  const QCommandLineOption fontOption(
+      QStringLiteral("font"),
+      QStringLiteral("\"Встроенный\" (when left out) or \"Встроенный узкий\"."),
+      QStringLiteral("NAME"));
+  if (const std::optional<int> stop = command.parse(arguments, {fontOption})) return *stop;
+  fonts::BuiltInFont which = fonts::BuiltInFont::kStandard;
+  if (command.parser().isSet(fontOption)) {
+    const std::string name = command.parser().value(fontOption).toStdString();
+    bool found = false;
+    for (const fonts::FontEntry& entry : fonts::builtInFonts()) {
+      if (entry.name != name) continue;
+      which = entry.builtIn;
+      found = true;
+    }
+    if (!found) {
+      return command.usageError(
+          notAChoiceText(fontOption, command.parser().value(fontOption),
+                         QStringLiteral("\"Встроенный\" or \"Встроенный узкий\"")));
+    }
+  }
   const QString outPath = command.positional()[0];
   const Result<ImageKind> kind = imageKindOf(outPath);
   if (!kind) return usageError(kFont, kind.error());
-  if (const Status saved =
-          saveImage(outPath, renderPanels(fontPanels(), kDefaultScalePercent), *kind, kPictureNoun);
+  if (const Status saved = saveImage(outPath, renderPanels(fontPanels(which), kDefaultScalePercent),
+                                     *kind, kPictureNoun);
       !saved) {
     return report(kFont, aboutFile(outPath, saved.error()), kBadInput);
   }

@@ -7,6 +7,7 @@
 #include "editor/set_files.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
+#include "fonts/default_lettering.hpp"
 #include "model/default_set.hpp"
 
 namespace editor {
@@ -383,6 +384,20 @@ void EditorSession::importPicture(model::SlotIndex slot, const model::LedGrid& p
 void EditorSession::fillDefaultSet() {
   ChangeScope scope(*this);
   replacePictures(Step::kDefaultSet, model::defaultSlotPictures());
+}
+
+void EditorSession::fillDefaultSet(const fonts::Font& font, const fonts::TextStyle& style,
+                                   bool selectedOnly) {
+  ChangeScope scope(*this);
+  const SlotPictures defaults = fonts::defaultSlotPictures(font, style);
+  if (!selectedOnly) {
+    replacePictures(Step::kDefaultSet, defaults);
+    return;
+  }
+  SlotPictures after = store_.pictures();
+  for (model::SlotIndex s = 0; s < model::kSlotCount; ++s)
+    if (selection_[s]) after[s] = defaults[s];
+  replacePictures(Step::kDefaultSet, after);
 }
 
 void EditorSession::replacePictures(Step step, const SlotPictures& after) {

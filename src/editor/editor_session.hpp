@@ -16,6 +16,8 @@
 #include "editor/step_names.hpp"
 #include "exchange/errors.hpp"
 #include "file/file_access.hpp"
+#include "fonts/font.hpp"
+#include "fonts/text_layout.hpp"
 #include "import/bitmap.hpp"
 #include "model/display_options.hpp"
 #include "model/image_store.hpp"
@@ -125,6 +127,10 @@ class EditorSession : public QObject {
   void importPicture(model::SlotIndex slot, const model::LedGrid& picture);
   // Every slot's picture is replaced by the default set's; the options stay.
   void fillDefaultSet();
+  // The same lettered in `font` with `style`, as one step; with `selectedOnly`, only the
+  // selected slots' pictures.
+  void fillDefaultSet(const fonts::Font& font, const fonts::TextStyle& style,
+                      bool selectedOnly = false);
   void setDisplayModes(model::DisplayModes modes);
   // A way of looking only: nothing is stored and no history step is made.
   void compareWith(CompareWith with, model::SlotIndex slot = -1);

@@ -1,8 +1,10 @@
 #include "editor/messages.hpp"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QStringList>
 #include <cstring>
 
 #include "exchange/image_files.hpp"
@@ -216,6 +218,63 @@ QString recoveryErrorText(const RecoveryError& error) {
     case RecoveryErrorKind::kCannotRemove:
       return text + because(error.systemError);
   }
+  return text;
+}
+
+Message fontErrorMessage(const fonts::FontError& error, const QString& path) {
+  using fonts::FontErrorKind;
+  const QString file = QDir::toNativeSeparators(path);
+  const QString why = because(error.systemError);
+  switch (error.kind) {
+    case FontErrorKind::kCannotOpen:
+      return errorMessage(QStringLiteral("Не удаётся открыть файл шрифта «%1»").arg(file) + why +
+                          QLatin1Char('.'));
+    case FontErrorKind::kNotARegularFile:
+      return errorMessage(
+          QStringLiteral("Шрифт не читается из «%1»: это не обычный файл.").arg(file));
+    case FontErrorKind::kCannotRead:
+      return errorMessage(QStringLiteral("Не удаётся прочитать файл шрифта «%1»").arg(file) + why +
+                          QLatin1Char('.'));
+    case FontErrorKind::kTooLarge:
+      return errorMessage(
+          QStringLiteral("Файл «%1» слишком велик для шрифта (%2): шрифты больше 64 МиБ не "
+                         "открываются.")
+              .arg(file, bytesText(error.detail)));
+    case FontErrorKind::kNotAFont:
+      return errorMessage(
+          QStringLiteral("Файл «%1» не является шрифтом, который можно прочитать (BDF, PCF, OTB, "
+                         "FON, TTF, OTF), или обрезан.")
+              .arg(file));
+    case FontErrorKind::kDamaged:
+      return errorMessage(QStringLiteral("Файл шрифта «%1» повреждён или обрезан.").arg(file));
+    case FontErrorKind::kNoGlyphs:
+      return errorMessage(QStringLiteral("В шрифте «%1» нет ни одного знака.").arg(file));
+    case FontErrorKind::kTooTall:
+      return errorMessage(
+          QStringLiteral("Шрифт «%1» не помещается в 8 строк матрицы: его высота — %2.")
+              .arg(file, russianCount(error.detail, "строка", "строки", "строк")));
+    case FontErrorKind::kTooManyGlyphs:
+      return errorMessage(
+          QStringLiteral("В шрифте «%1» слишком много знаков (%2), такой шрифт не открывается.")
+              .arg(file)
+              .arg(error.detail));
+    case FontErrorKind::kFreeTypeFailed:
+      return errorMessage(
+          QStringLiteral("Шрифт «%1» не прочитан: библиотеке шрифтов не хватило памяти.")
+              .arg(file));
+  }
+  return errorMessage(QStringLiteral("Шрифт «%1» не прочитан.").arg(file));
+}
+
+QString missingCharactersText(const std::u32string& missing) {
+  // A line the dialog shows whole: the first few named, the rest counted.
+  constexpr std::size_t kNamed = 8;
+  QStringList named;
+  for (std::size_t i = 0; i < missing.size() && i < kNamed; ++i)
+    named << QStringLiteral("«%1»").arg(QString::fromUcs4(&missing[i], 1));
+  QString text = QStringLiteral("В шрифте нет: ") + named.join(QStringLiteral(", "));
+  if (missing.size() > kNamed)
+    text += QStringLiteral(" и ещё %1").arg(static_cast<qint64>(missing.size() - kNamed));
   return text;
 }
 

@@ -2,12 +2,14 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "editor/editor_session.hpp"
 #include "editor/recovery_store.hpp"
 #include "exchange/clipboard_data.hpp"
 #include "exchange/errors.hpp"
 #include "file/image_set_file.hpp"
+#include "fonts/font_error.hpp"
 #include "import/bitmap.hpp"
 
 // The window's words for what the editor's use cases report: the one place where the
@@ -76,6 +78,12 @@ inline Message errorMessage(const QString& text) { return {Severity::kError, tex
 // in a bitmap loader's usual words ("Cannot open file PATH", "Stream read error", "Bitmap
 // image is not valid").
 QString bitmapErrorText(const bmp::LoadError& error, const QString& path);
+
+// A font file the lettering dialogs could not use, named by `path`: an error; nothing changed.
+Message fontErrorMessage(const fonts::FontError& error, const QString& path);
+// "В шрифте нет: «Ж», «щ»": the characters a font lacks, drawn from "Встроенный" instead;
+// past the eighth, "и ещё N".
+QString missingCharactersText(const std::u32string& missing);
 
 // The error display's text for a picture or a sheet that could not be read or written.
 QString imageErrorText(const exchange::ImageError& error);

@@ -33,6 +33,10 @@ DialogSetup setupOf(FileDialog dialog) {
       return {QFileDialog::AcceptSave, "Лист набора PNG (*.png);;Лист набора BMP (*.bmp)"};
     case FileDialog::kImportSheet:
       return {QFileDialog::AcceptOpen, "Лист набора (*.png *.bmp)"};
+    case FileDialog::kFontFile:
+      return {QFileDialog::AcceptOpen,
+              "Шрифты (*.bdf *.pcf *.pcf.gz *.otb *.fon *.fnt *.ttf *.otf *.ttc);;"
+              "Все файлы (*)"};
   }
   return {QFileDialog::AcceptOpen, ""};
 }

@@ -18,9 +18,10 @@ enum class FileDialog {
   kImportBitmap,
   kImportPicture,
   kExportSheet,
-  kImportSheet
+  kImportSheet,
+  kFontFile,  // "Из файла..." of the lettering dialogs' font box
 };
-inline constexpr int kFileDialogCount = 6;
+inline constexpr int kFileDialogCount = 7;
 
 // The answers to "Сохранить изменения в наборе изображений?".
 enum class SaveChanges { kSave, kDiscard, kCancel };

@@ -5,7 +5,9 @@
 
 #include "editor/messages.hpp"
 #include "exchange/clipboard_data.hpp"
+#include "ui/default_set_dialog.hpp"
 #include "ui/file_actions.hpp"
+#include "ui/lettering_controls.hpp"
 #include "ui/text_dialog.hpp"
 
 namespace ui {
@@ -43,13 +45,16 @@ void EditActions::pastePicture() {
 }
 
 void EditActions::writeText() {
-  TextDialog dialog(window_);
+  TextDialog dialog(window_, dialogs_);
   if (dialog.exec() != QDialog::Accepted) return;
   session_.putText(dialog.picture());
 }
 
 void EditActions::fillDefaultSet() {
-  if (dialogs_.confirm(editor::kDefaultSetQuestion)) session_.fillDefaultSet();
+  DefaultSetDialog dialog(window_, dialogs_, session_.selectedCount());
+  if (dialog.exec() != QDialog::Accepted) return;
+  session_.fillDefaultSet(dialog.lettering().font(), dialog.lettering().style(),
+                          dialog.selectedOnly());
 }
 
 }  // namespace ui

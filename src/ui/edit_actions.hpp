@@ -32,7 +32,7 @@ class EditActions : public QObject {
   // place it was copied from when it came from this editor, else at the top left.
   void pastePicture();
   void writeText();
-  // After a confirmation.
+  // Through the default-set dialog: its font and style, all slots or the selected ones.
   void fillDefaultSet();
 
  private:

@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "editor/messages.hpp"
+#include "fonts/text_layout.hpp"
 #include "ui/led_preview.hpp"
+#include "ui/lettering_controls.hpp"
 
 namespace ui {
 namespace {
@@ -20,7 +22,7 @@ constexpr model::TextAlign kAlignments[] = {model::TextAlign::kLeft, model::Text
 
 }  // namespace
 
-TextDialog::TextDialog(QWidget* parent) : QDialog(parent) {
+TextDialog::TextDialog(QWidget* parent, Dialogs& dialogs) : QDialog(parent) {
   setObjectName(QStringLiteral("TextDialog"));
   setWindowTitle(QStringLiteral("Текст"));
 
@@ -39,6 +41,10 @@ TextDialog::TextDialog(QWidget* parent) : QDialog(parent) {
   preview_->setObjectName(QStringLiteral("TextPreview"));
   preview_->setAccessibleName(QStringLiteral("Предпросмотр"));
 
+  missing_ = new QLabel(this);
+  missing_->setObjectName(QStringLiteral("TextMissing"));
+  missing_->setTextFormat(Qt::PlainText);
+
   overflow_ = new QLabel(this);
   overflow_->setObjectName(QStringLiteral("TextOverflow"));
   overflow_->setTextFormat(Qt::PlainText);
@@ -52,24 +58,35 @@ TextDialog::TextDialog(QWidget* parent) : QDialog(parent) {
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Текст:"), text_);
   form->addRow(QStringLiteral("Выравнивание:"), alignment_);
+  lettering_ = new LetteringControls(this, form, dialogs, QStringLiteral("textDialog"));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(preview_);
+  layout->addWidget(missing_);
   layout->addWidget(overflow_);
   layout->addWidget(buttons);
 
   connect(text_, &QLineEdit::textChanged, this, &TextDialog::redraw);
   connect(alignment_, &QComboBox::currentIndexChanged, this, &TextDialog::redraw);
+  connect(lettering_, &LetteringControls::changed, this, &TextDialog::redraw);
   redraw();
+}
+
+void TextDialog::accept() {
+  lettering_->save();
+  QDialog::accept();
 }
 
 void TextDialog::redraw() {
   const QByteArray utf8 = text_->text().toUtf8();
-  picture_ = {};
-  const int overflow = model::drawText(
-      picture_, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-      kAlignments[alignment_->currentIndex()]);
+  const fonts::TextPicture drawn = fonts::drawText(
+      lettering_->font(), std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+      kAlignments[alignment_->currentIndex()], lettering_->style());
+  picture_ = drawn.grid;
+  const int overflow = drawn.overflow;
   preview_->setGrid(picture_);
+  missing_->setText(drawn.missing.empty() ? QString()
+                                          : editor::missingCharactersText(drawn.missing));
   overflow_->setText(overflow > 0 ? QStringLiteral("Текст шире матрицы на %1 и будет обрезан, "
                                                    "как показано.")
                                         .arg(editor::russianCount(overflow, "столбец", "столбца", "столбцов"))

@@ -63,5 +63,30 @@ TEST(Messages, EachMessageNamesItsSeverity) {
             errorMessage(kClipboardEmptyText));
 }
 
+// Every font failure is an error in one full Russian sentence that names the file; a font too
+// tall names its height.
+TEST(Messages, FontFailuresNameTheFileInFullSentences) {
+  using fonts::FontErrorKind;
+  const QString path = QStringLiteral("/tmp/шрифты/big.bdf");
+  for (FontErrorKind kind :
+       {FontErrorKind::kCannotOpen, FontErrorKind::kNotARegularFile, FontErrorKind::kCannotRead,
+        FontErrorKind::kTooLarge, FontErrorKind::kNotAFont, FontErrorKind::kDamaged,
+        FontErrorKind::kNoGlyphs, FontErrorKind::kTooTall, FontErrorKind::kTooManyGlyphs,
+        FontErrorKind::kFreeTypeFailed}) {
+    const Message message = fontErrorMessage({kind, ENOENT, 100000}, path);
+    SCOPED_TRACE(message.text.toStdString());
+    EXPECT_EQ(message.severity, Severity::kError);
+    EXPECT_TRUE(message.text.contains(QStringLiteral("«") + path + QStringLiteral("»")));
+    EXPECT_TRUE(message.text.at(0).isUpper());
+    EXPECT_TRUE(message.text.endsWith(u'.'));
+  }
+  EXPECT_EQ(fontErrorMessage({FontErrorKind::kTooTall, 0, 12}, path).text,
+            QStringLiteral("Шрифт «/tmp/шрифты/big.bdf» не помещается в 8 строк матрицы: его "
+                           "высота — 12 строк."));
+  EXPECT_EQ(missingCharactersText(U"Жщ"), QStringLiteral("В шрифте нет: «Ж», «щ»"));
+  EXPECT_EQ(missingCharactersText(U"абвгдеёжзи"),
+            QStringLiteral("В шрифте нет: «а», «б», «в», «г», «д», «е», «ё», «ж» и ещё 2"));
+}
+
 }  // namespace
 }  // namespace editor

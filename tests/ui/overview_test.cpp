@@ -19,6 +19,7 @@
 #include "render/led_thumbnail.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
+#include "ui/default_set_dialog.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/overview_window.hpp"
@@ -244,7 +245,9 @@ TEST_F(Overview, EveryChangeRepaintsOnlyTheThumbnailsItTouches) {
   EXPECT_EQ(painted(), std::vector<int>{});
 
   // The default fill: every slot whose picture it changes.
-  form->findChild<QAction*>("EditDefaultSet")->trigger();
+  EXPECT_TRUE(uitest::withModalDialog<DefaultSetDialog>(
+      [&] { form->findChild<QAction*>("EditDefaultSet")->trigger(); },
+      [](DefaultSetDialog* dialog) { dialog->accept(); }));
   EXPECT_EQ(painted().size(), 66u);
   for (int slot = 0; slot < model::kSlotCount; ++slot) {
     EXPECT_EQ(thumb(slot)->picture(), model::defaultSlotPicture(slot)) << slot;

@@ -21,6 +21,7 @@
 #include <deque>
 
 #include "editor/editor_session.hpp"
+#include "editor/messages.hpp"
 #include "model/default_set.hpp"
 #include "model/display_options.hpp"
 #include "model/text_picture.hpp"
@@ -28,6 +29,7 @@
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "ui/application_shell.hpp"
+#include "ui/default_set_dialog.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/imported_bitmap_view.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -579,12 +581,20 @@ TEST_F(Window, TextDialogStoresWhatItPreviewsAsOneStep) {
 TEST_F(Window, DefaultSetAsksFirstKeepsTheOptionsAndIsOneStep) {
   pressLed(5);
   control<QComboBox>("ComboBox1")->setCurrentIndex(1);
-  control<QAction>("EditDefaultSet")->trigger();  // answered "Нет"
-  ASSERT_EQ(dialogs->questions.size(), 1u);
+  const auto fill = [&](bool ok) {
+    EXPECT_TRUE(uitest::withModalDialog<DefaultSetDialog>(
+        [&] { control<QAction>("EditDefaultSet")->trigger(); },
+        [&](DefaultSetDialog* dialog) {
+          EXPECT_EQ(dialog->findChild<QLabel*>("DefaultSetExplanation")->text(),
+                    editor::kDefaultSetQuestion);
+          ok ? dialog->accept() : dialog->reject();
+        }));
+    reopen();
+  };
+  fill(false);
   EXPECT_TRUE(grid->grid()[5]);
 
-  dialogs->confirmations = {true};
-  control<QAction>("EditDefaultSet")->trigger();
+  fill(true);
   EXPECT_EQ(grid->grid(), model::defaultSlotPicture(0));
   clickEntry(30);
   EXPECT_EQ(grid->grid(), model::defaultSlotPicture(30));

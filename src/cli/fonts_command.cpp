@@ -1,0 +1,30 @@
+// pct fonts: the fonts the editor's lettering dialogs list.
+#include "cli/arguments.hpp"
+#include "cli/commands.hpp"
+#include "cli/messages.hpp"
+#include "fonts/font_list.hpp"
+
+namespace cli {
+
+int runFonts(const QStringList& arguments) {
+  CommandLine command(
+      QStringLiteral("fonts"),
+      QStringLiteral(
+          "Lists the fonts the editor's \"Шрифт:\" box lists, one a line: the name (what --font\n"
+          "takes), the height in LEDs and the file, separated by tabs; the built-in fonts have\n"
+          "\"built-in\" for a file. Installed bitmap fonts at most 8 LEDs high are found through\n"
+          "fontconfig, including those its default rules hide."));
+  if (const std::optional<int> stop = command.parse(arguments)) return *stop;
+  QString text;
+  for (const fonts::FontEntry& entry : fonts::fontList()) {
+    text += QStringLiteral("%1\t%2\t%3\n")
+                .arg(QString::fromStdString(entry.name))
+                .arg(entry.height)
+                .arg(entry.isBuiltIn() ? QStringLiteral("built-in")
+                                       : QString::fromStdString(entry.file));
+  }
+  printOut(text);
+  return kSuccess;
+}
+
+}  // namespace cli

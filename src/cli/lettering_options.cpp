@@ -1,0 +1,97 @@
+#include "cli/lettering_options.hpp"
+
+#include <QFileInfo>
+
+#include "cli/arguments.hpp"
+#include "cli/error_texts.hpp"
+#include "cli/messages.hpp"
+#include "cli/native_names.hpp"
+#include "fonts/font_list.hpp"
+
+namespace cli {
+namespace {
+
+// A listed font by its name: the built-in ones without asking fontconfig.
+std::optional<fonts::FontEntry> listedFont(const QString& name) {
+  const std::string wanted = name.toStdString();
+  for (const fonts::FontEntry& entry : fonts::builtInFonts())
+    if (entry.name == wanted) return entry;
+  for (const fonts::FontEntry& entry : fonts::fontList())
+    if (entry.name == wanted) return entry;
+  return std::nullopt;
+}
+
+}  // namespace
+
+LetteringOptions::LetteringOptions()
+    : font_(QStringLiteral("font"),
+            QStringLiteral("The font: a name as 'pct fonts' lists it (\"Встроенный\" when left "
+                           "out, \"Встроенный узкий\", \"Fixed 5x7\"), or any font file FreeType "
+                           "reads (BDF, PCF, .pcf.gz, OTB, FON, TTF, OTF)."),
+            QStringLiteral("NAME|FILE")),
+      height_(QStringLiteral("height"),
+              QStringLiteral("A scalable font's height in LEDs, %1 to %2; %3 when left out.")
+                  .arg(fonts::kMinScalableHeight)
+                  .arg(fonts::kMaxScalableHeight)
+                  .arg(fonts::kDefaultScalableHeight),
+              QStringLiteral("N")),
+      interval_(QStringLiteral("interval"),
+                QStringLiteral("Dark columns between the characters' lit columns, %1 to %2; %3 "
+                               "when left out.")
+                    .arg(fonts::kMinInterval)
+                    .arg(fonts::kMaxInterval)
+                    .arg(fonts::kDefaultInterval),
+                QStringLiteral("N")),
+      offset_(QStringLiteral("offset"),
+              QStringLiteral("Rows the line is raised (negative: lowered), %1 to %2; 0 when left "
+                             "out.")
+                  .arg(-fonts::kMaxVerticalOffset)
+                  .arg(fonts::kMaxVerticalOffset),
+              QStringLiteral("N")) {}
+
+bool LetteringOptions::given(const QCommandLineParser& parser) const {
+  for (const QCommandLineOption& option : options())
+    if (parser.isSet(option)) return true;
+  return false;
+}
+
+std::optional<int> LetteringOptions::read(const QCommandLineParser& parser,
+                                          const QString& command) {
+  const Result<std::optional<int>> height =
+      intOptionValue(parser, height_, fonts::kMinScalableHeight, fonts::kMaxScalableHeight);
+  if (!height) return usageError(command, height.error());
+  const Result<std::optional<int>> interval =
+      intOptionValue(parser, interval_, fonts::kMinInterval, fonts::kMaxInterval);
+  if (!interval) return usageError(command, interval.error());
+  const Result<std::optional<int>> offset =
+      intOptionValue(parser, offset_, -fonts::kMaxVerticalOffset, fonts::kMaxVerticalOffset);
+  if (!offset) return usageError(command, offset.error());
+  style_ = {.interval = interval->value_or(fonts::kDefaultInterval), .offset = offset->value_or(0)};
+
+  const int scalableHeight = height->value_or(fonts::kDefaultScalableHeight);
+  if (!parser.isSet(font_)) {
+    if (*height) return usageError(command, QStringLiteral("--height goes with a scalable --font"));
+    chosen_.emplace(fonts::Font::builtIn(fonts::BuiltInFont::kStandard));
+    return std::nullopt;
+  }
+  const QString given = parser.value(font_);
+  // A file of that name first, so that a file in the working folder called like a listed
+  // font is what it seems; then a listed name; then the file's own error.
+  std::optional<fonts::FontEntry> entry;
+  if (!QFileInfo::exists(given)) entry = listedFont(given);
+  model::Result<fonts::Font, fonts::FontError> opened =
+      entry ? fonts::openFont(*entry, scalableHeight)
+            : fonts::Font::open(nativeName(given).toStdString(), scalableHeight);
+  if (!opened) {
+    return report(command, aboutFile(given, fontErrorText(opened.error(), !entry)), kBadInput);
+  }
+  if (*height && !opened->scalable()) {
+    return usageError(
+        command,
+        QStringLiteral("--height goes with a scalable font; \"%1\" is a bitmap font").arg(given));
+  }
+  chosen_.emplace(std::move(opened).value());
+  return std::nullopt;
+}
+
+}  // namespace cli

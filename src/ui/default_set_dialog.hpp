@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+
+namespace ui {
+
+class Dialogs;
+class LetteringControls;
+
+// "Заполнить набор по умолчанию...": the default pictures in a chosen font and style, for
+// every slot or, with several selected in the overview, for those alone. The default
+// choices give the set the editor always made. OK keeps the choices for the next time.
+class DefaultSetDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `selectedCount`: the slots the overview selects; above 1 the dialog offers them alone.
+  DefaultSetDialog(QWidget* parent, Dialogs& dialogs, int selectedCount);
+
+  const LetteringControls& lettering() const { return *lettering_; }
+  bool selectedOnly() const;
+
+ public slots:
+  void accept() override;
+
+ private:
+  void showOverflow();
+
+  LetteringControls* lettering_ = nullptr;
+  QCheckBox* selectedOnly_ = nullptr;  // null with one slot selected
+  QLabel* overflow_ = nullptr;
+};
+
+}  // namespace ui
