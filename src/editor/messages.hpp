@@ -39,6 +39,7 @@ inline const QString kSheetNameText = QStringLiteral(
     ".bmp");
 inline const QString kDefaultSetQuestion = QStringLiteral(
     "Заменить все 66 изображений изображениями по умолчанию? Параметры не изменятся.");
+inline const QString kReplaceFileQuestion = QStringLiteral("Файл уже существует. Заменить?");
 inline const QString kSheetQuestion =
     QStringLiteral("Заменить все 66 изображений изображениями из листа?");
 // The clipboard held nothing the picture dialog takes.
@@ -47,9 +48,13 @@ inline const QString kClipboardEmptyText = QStringLiteral(
 inline const QString kClipboardTextShapeText = QStringLiteral(
     "текст в буфере обмена не рисунок матрицы: нужно 8 строк по 44 знака, «#» — светодиод "
     "горит, «.» — не горит");
+inline const QString kClipboardOwnerSilentText = QStringLiteral(
+    "Программа, из которой скопировано содержимое буфера обмена, не ответила за 3 секунды: "
+    "вставить нечего. Скопируйте изображение ещё раз");
 // Drops the window does not take.
 inline const QString kDropOneFileText =
     QStringLiteral("перенесите в окно один файл: несколько файлов сразу не принимаются");
+inline const QString kDropNotLocalText = QStringLiteral("Перенести можно только файл с диска.");
 inline const QString kDropFolderText =
     QStringLiteral("папку перенести нельзя: перенесите один файл .pct или изображение");
 

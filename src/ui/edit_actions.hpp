@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "editor/editor_session.hpp"
+#include "ui/clipboard_owner.hpp"
 #include "ui/dialogs.hpp"
 
 class QWidget;
@@ -25,8 +26,11 @@ class EditActions : public QObject {
   // The current picture onto the clipboard, as pixels and as text.
   void copyPicture();
   // The clipboard's picture, or its text form, through the picture dialog into the
-  // current slot.
+  // current slot. The owner of the clipboard is asked first while the window goes on
+  // handling events; one that stays silent for kClipboardPatience is given up on.
   void pastePicture();
+  // Replaces the platform's probe (tests: an owner that never answers).
+  void setClipboardOwnerProbe(ClipboardOwnerProbe probe) { ownerProbe_ = std::move(probe); }
   void writeText();
   // After a confirmation.
   void fillDefaultSet();
@@ -36,6 +40,10 @@ class EditActions : public QObject {
   Dialogs& dialogs_;
   FileActions& files_;
   QWidget* window_;
+  ClipboardOwnerProbe ownerProbe_ = platformClipboardOwnerProbe();
+  bool pasting_ = false;  // a paste waits for the clipboard's owner
 };
+
+inline constexpr std::chrono::milliseconds kClipboardPatience{3000};
 
 }  // namespace ui
