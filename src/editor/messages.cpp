@@ -1,12 +1,12 @@
 #include "editor/messages.hpp"
 
 #include <QDateTime>
-#include <QFile>
 #include <QImageWriter>
 #include <cstring>
 
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
+#include "file/file_names.hpp"
 #include "model/slot_catalogue.hpp"
 
 namespace editor {
@@ -30,7 +30,7 @@ QString bytesText(qint64 count) { return russianCount(count, "байт", "бай
 // сохранён".
 QString writtenAsideText(const pctfile::FileError& error, const QString& file,
                          const QString& kept) {
-  const QString copy = QFile::decodeName(error.keptCopy);
+  const QString copy = pctfile::fileNameFromBytes(error.keptCopy);
   if (error.kind == pctfile::FileErrorKind::kNewContentKeptAside) {
     return QStringLiteral(
                "Не удалось перезаписать %1: в нём осталось прежнее содержимое. %2 в "
