@@ -252,6 +252,9 @@ Message clipboardRefusedMessage(const exchange::ClipboardError& error) {
       return errorMessage(kClipboardEmptyText);
     case exchange::ClipboardRefusal::kTextNotAGrid:
       return errorMessage(kClipboardTextShapeText);
+    case exchange::ClipboardRefusal::kTooLarge:  // in the picture dialog's words
+      return errorMessage(imageErrorText(exchange::PictureError{
+          .kind = exchange::ImageErrorKind::kTooLarge, .detail = error.detail}));
   }
   return errorMessage(kClipboardEmptyText);
 }

@@ -361,6 +361,18 @@ TEST_F(Exchange, APictureThatCannotBeReadGivesOneMessageAndChangesNothing) {
     EXPECT_TRUE(dialogs->errors[0].startsWith(c.says)) << dialogs->errors[0].toStdString();
     EXPECT_EQ(grid->grid(), before);
   }
+
+  // The same picture through the clipboard: the same words.
+  dialogs->errors.clear();
+  dialogs->names = {path("huge.png")};
+  trigger("FileImportPicture");
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("image/png"), pngHeaderOnly(20000, 20000));
+  QGuiApplication::clipboard()->setMimeData(data);
+  trigger("EditPastePicture");
+  ASSERT_EQ(dialogs->errors.size(), 2u);
+  EXPECT_EQ(dialogs->errors[1], dialogs->errors[0]);
+  EXPECT_EQ(grid->grid(), before);
 }
 
 // For a drop on another view's slot: that slot takes the picture and becomes current.
