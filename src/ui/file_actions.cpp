@@ -113,7 +113,7 @@ void FileActions::openFiles(const QStringList& paths, model::SlotIndex slot,
       importPictureInto(slot, paths.front());
       return;
     case editor::FileKind::kFolder:
-      showMessage(dialogs_, editor::errorMessage(editor::kDropFolderText));
+      showMessage(dialogs_, editor::errorMessage(editor::dropFolderText(paths.front())));
       return;
     case editor::FileKind::kNotOne:
       showMessage(dialogs_, editor::errorMessage(editor::kDropOneFileText));
@@ -223,7 +223,7 @@ bool FileActions::importPictureInto(model::SlotIndex slot, const QString& path) 
   remember(FileDialog::kImportPicture, path);
   const exchange::Result<QImage> read = editor::EditorSession::readPicture(path);
   if (!read) {
-    showMessage(dialogs_, editor::pictureUnreadMessage(read.error()));
+    showMessage(dialogs_, editor::pictureUnreadMessage(read.error(), path));
     return false;
   }
   return putPicture(slot, *read);
@@ -239,14 +239,14 @@ bool FileActions::putPicture(model::SlotIndex slot, const QImage& picture) {
 bool FileActions::importSheetFile(const QString& path) {
   remember(FileDialog::kImportSheet, path);
   const exchange::Status imported = session_.importSheet(path);
-  showMessage(dialogs_, editor::sheetImportedMessage(imported));
+  showMessage(dialogs_, editor::sheetImportedMessage(imported, path));
   return imported.ok();
 }
 
 bool FileActions::exportSheetFile(const QString& path) {
   remember(FileDialog::kExportSheet, path);
   const exchange::Status exported = session_.exportSheet(path);
-  showMessage(dialogs_, editor::sheetExportedMessage(exported));
+  showMessage(dialogs_, editor::sheetExportedMessage(exported, path));
   return exported.ok();
 }
 

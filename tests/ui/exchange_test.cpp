@@ -350,9 +350,11 @@ TEST_F(Exchange, APictureThatCannotBeReadGivesOneMessageAndChangesNothing) {
     QString says;
   };
   for (const Case& c :
-       {Case{path("missing.png"), "не удаётся открыть файл"},
-        Case{path("notes.png"), "формат файла не распознан"},
-        Case{path("huge.png"), "изображение 20000 x 20000 пикселей слишком велико"}}) {
+       {Case{path("missing.png"),
+             "Не удаётся открыть файл «" + path("missing.png") + "»: такого файла или папки нет"},
+        Case{path("notes.png"), "Формат файла «" + path("notes.png") + "» не распознан"},
+        Case{path("huge.png"), "Изображение 20000 x 20000 пикселей в файле «" + path("huge.png") +
+                                   "» слишком велико"}}) {
     SCOPED_TRACE(c.name.toStdString());
     dialogs->errors.clear();
     dialogs->names = {c.name};
@@ -371,7 +373,10 @@ TEST_F(Exchange, APictureThatCannotBeReadGivesOneMessageAndChangesNothing) {
   QGuiApplication::clipboard()->setMimeData(data);
   trigger("EditPastePicture");
   ASSERT_EQ(dialogs->errors.size(), 2u);
-  EXPECT_EQ(dialogs->errors[1], dialogs->errors[0]);
+  const auto after = [](const QString& text) { return text.mid(text.indexOf(" слишком велико")); };
+  EXPECT_TRUE(dialogs->errors[1].startsWith(
+      QStringLiteral("Изображение 20000 x 20000 пикселей в буфере обмена слишком велико: ")));
+  EXPECT_EQ(after(dialogs->errors[1]), after(dialogs->errors[0]));
   EXPECT_EQ(grid->grid(), before);
 }
 

@@ -233,7 +233,7 @@ TEST_P(UnwritableCopy, IsSaidOnceInTheTitleAndEditingGoesOn) {
   editor.press(5);
   Editor::settle();
   const QString noticed = editor.window->windowTitle();
-  EXPECT_TRUE(noticed.startsWith(title + QStringLiteral(" — копия для восстановления не записана")))
+  EXPECT_TRUE(noticed.startsWith(title + QStringLiteral(" — Копия для восстановления не записана")))
       << noticed.toStdString();
   editor.press(6);
   Editor::settle();
