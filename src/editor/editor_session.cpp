@@ -1,12 +1,12 @@
 #include "editor/editor_session.hpp"
 
-#include <QFile>
 #include <algorithm>
 
 #include "editor/picture_commands.hpp"
 #include "editor/set_files.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
+#include "file/file_names.hpp"
 #include "fonts/default_lettering.hpp"
 #include "model/default_set.hpp"
 
@@ -375,7 +375,11 @@ void EditorSession::putText(const model::LedGrid& picture) {
 void EditorSession::importPicture(model::SlotIndex slot, const model::LedGrid& picture) {
   if (slot < 0 || slot >= model::kSlotCount) return;
   ChangeScope scope(*this);
-  store_.selectSlot(slot);
+  // Into another slot, as after a click on it: the selection follows.
+  if (slot != currentSlot()) {
+    store_.selectSlot(slot);
+    selectCurrentAlone();
+  }
   const model::LedGrid before = grid();
   store_.setGrid(picture);
   recordSlotChange(Step::kPictureImport, slot, before);
@@ -458,7 +462,7 @@ void EditorSession::replaceSet(const model::ImageSet& set, model::SlotIndex slot
 }
 
 model::Status<pctfile::FileError> EditorSession::openSet(const QString& path) {
-  const pctfile::ReadResult read = pctfile::readImageSetFile(QFile::encodeName(path));
+  const pctfile::ReadResult read = pctfile::readImageSetFile(pctfile::fileNameBytes(path));
   if (!read) return read.error();
   ChangeScope scope(*this);
   replaceSet(*read, 0, path);
@@ -485,14 +489,15 @@ bmp::LoadResult EditorSession::importBitmap(const QString& path) {
 }
 
 exchange::Result<QImage> EditorSession::readPicture(const QString& path) {
-  return exchange::readPicture(QFile::encodeName(path));
+  return exchange::readPicture(pctfile::fileNameBytes(path));
 }
 
 exchange::Status EditorSession::exportSheet(const QString& path) const {
   const std::optional<exchange::ImageKind> kind = exchange::imageKindOf(path);
   if (!kind)
     return exchange::ImageError{exchange::PictureError{exchange::ImageErrorKind::kNoImageKind}};
-  return exchange::saveImage(QFile::encodeName(path), exchange::sheetImage(setAsSaved()), *kind);
+  return exchange::saveImage(pctfile::fileNameBytes(path), exchange::sheetImage(setAsSaved()),
+                             *kind);
 }
 
 exchange::Status EditorSession::importSheet(const QString& path) {
@@ -502,7 +507,7 @@ exchange::Status EditorSession::importSheet(const QString& path) {
   // pct import's rule without --threshold: pure black, opaque enough.
   exchange::PixelTally tally;
   const exchange::Result<exchange::SlotGrids> grids =
-      exchange::readSheet(QFile::encodeName(path), *kind, {}, tally);
+      exchange::readSheet(pctfile::fileNameBytes(path), *kind, {}, tally);
   if (!grids) return grids.error();
   ChangeScope scope(*this);
   replacePictures(Step::kSheetImport, *grids);

@@ -7,11 +7,12 @@
 namespace editor {
 
 enum class FileKind {
-  kSet,      // a .pct: opened, after the unsaved-changes question
-  kSheet,    // a picture of 44 x 528 pixels in a format `pct import` reads: after a question
-  kPicture,  // anything else, read as a picture for the picture dialog (or refused with why)
-  kFolder,   // refused
-  kNotOne,   // none, several, or something that is no local file: refused
+  kSet,       // a .pct: opened, after the unsaved-changes question
+  kSheet,     // a picture of 44 x 528 pixels in a format `pct import` reads: after a question
+  kPicture,   // anything else, read as a picture for the picture dialog (or refused with why)
+  kFolder,    // refused
+  kNotOne,    // none, or several: refused
+  kNotLocal,  // one name of no file on this computer (an http:// address): refused
 };
 
 // Where the names came from.

@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QStringList>
+#include <cerrno>
 #include <cstring>
 
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
+#include "file/file_names.hpp"
 #include "model/slot_catalogue.hpp"
 
 namespace editor {
@@ -32,7 +34,7 @@ QString bytesText(qint64 count) { return russianCount(count, "байт", "бай
 // сохранён".
 QString writtenAsideText(const pctfile::FileError& error, const QString& file,
                          const QString& kept) {
-  const QString copy = QFile::decodeName(error.keptCopy);
+  const QString copy = pctfile::fileNameFromBytes(error.keptCopy);
   if (error.kind == pctfile::FileErrorKind::kNewContentKeptAside) {
     return QStringLiteral(
                "Не удалось перезаписать %1: в нём осталось прежнее содержимое. %2 в "
@@ -88,32 +90,39 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& path) {
 
 namespace {
 
-// ": " and the system's words for the error, or nothing when it gave no number.
+// ": " and the reason for the error, or nothing when the system gave no number.
 QString because(int systemError) {
   if (systemError == 0) return {};
-  return QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
+  return QStringLiteral(": ") + systemReasonText(systemError);
 }
 
-QString pictureFileText(const pctfile::FileError& error) {
+// «name», as a message names a file.
+QString quoted(const QString& path) { return QStringLiteral("«%1»").arg(path); }
+
+QString pictureFileText(const pctfile::FileError& error, const QString& path) {
   using pctfile::FileErrorKind;
   const QString why = because(error.systemError);
+  const QString name = quoted(path);
   switch (error.kind) {
     case FileErrorKind::kCannotOpenForWrite:
     case FileErrorKind::kNoReader:
-      return QStringLiteral("не удаётся открыть файл для записи") + why;
+      return QStringLiteral("Не удаётся открыть файл %1 для записи").arg(name) + why;
     case FileErrorKind::kCannotWrite:
-      return QStringLiteral("не удаётся записать файл") + why;
+      return QStringLiteral("Не удаётся записать файл %1").arg(name) + why;
     case FileErrorKind::kNewContentKeptAside:
     case FileErrorKind::kOldContentLost:
-      return writtenAsideText(error, QStringLiteral("файл"),
+      return writtenAsideText(error, QStringLiteral("файл %1").arg(name),
                               QStringLiteral("Новое содержимое сохранено"));
     case FileErrorKind::kCannotOpenForRead:
-      return QStringLiteral("не удаётся открыть файл") + why;
+      return QStringLiteral("Не удаётся открыть файл %1").arg(name) + why;
     case FileErrorKind::kNotARegularFile:
-      return QStringLiteral("это не обычный файл, его нельзя прочитать как изображение");
+      return QStringLiteral(
+                 "Файл %1 не обычный файл (папка, устройство или канал): его нельзя прочитать "
+                 "как изображение")
+          .arg(name);
     case FileErrorKind::kWrongSize:
     case FileErrorKind::kCannotRead:
-      return QStringLiteral("не удаётся прочитать файл") + why;
+      return QStringLiteral("Не удаётся прочитать файл %1").arg(name) + why;
   }
   return {};
 }
@@ -135,43 +144,54 @@ QString encodeErrorText(std::int64_t writerError) {
   }
 }
 
-QString pictureErrorText(const exchange::PictureError& error) {
+// `where`: "в файле «name»" or "в буфере обмена".
+QString tooLargeText(std::int64_t detail, const QString& where) {
+  const QSize size = exchange::detailSize(detail);
+  return QStringLiteral(
+             "Изображение %1 x %2 пикселей %3 слишком велико: читаются изображения не больше "
+             "%4 миллионов пикселей; уменьшите или обрежьте его")
+      .arg(QString::number(size.width()), QString::number(size.height()), where,
+           QString::number(exchange::kMaxPicturePixels / 1'000'000));
+}
+
+QString pictureErrorText(const exchange::PictureError& error, const QString& path) {
   using exchange::ImageErrorKind;
+  const QString name = quoted(path);
   switch (error.kind) {
     case ImageErrorKind::kNoImageKind:
-      return kSheetNameText;
+      return QStringLiteral(
+                 "Лист набора должен быть файлом .png или .bmp: имя %1 должно оканчиваться на "
+                 ".png или .bmp")
+          .arg(name);
     case ImageErrorKind::kNotPng:
-      return QStringLiteral("это не файл PNG: его первые байты не подпись PNG");
+      return QStringLiteral("Файл %1 не PNG: его первые байты не подпись PNG").arg(name);
     case ImageErrorKind::kUnknownFormat:
       return QStringLiteral(
-          "формат файла не распознан: это не изображение, которое умеет читать Qt");
+                 "Формат файла %1 не распознан: это не изображение или изображение в формате, "
+                 "которого редактор не знает")
+          .arg(name);
     case ImageErrorKind::kPngDamaged:
     case ImageErrorKind::kDamaged:
-      return QStringLiteral("данные изображения повреждены или обрезаны");
-    case ImageErrorKind::kTooLarge: {
-      const QSize size = exchange::detailSize(error.detail);
-      return QStringLiteral(
-                 "изображение %1 x %2 пикселей слишком велико: читаются изображения не больше "
-                 "%3 миллионов пикселей; уменьшите или обрежьте его")
-          .arg(size.width())
-          .arg(size.height())
-          .arg(exchange::kMaxPicturePixels / 1'000'000);
-    }
+      return QStringLiteral("Данные изображения в файле %1 повреждены или обрезаны").arg(name);
+    case ImageErrorKind::kTooLarge:
+      return tooLargeText(error.detail, QStringLiteral("в файле %1").arg(name));
     case ImageErrorKind::kWrongSheetSize: {
       const QSize size = exchange::detailSize(error.detail);
       return QStringLiteral(
-                 "лист имеет размер %1 x %2 пикселей, а должен быть %3 x %4: по полосе 44 x 8 "
+                 "Лист %5 имеет размер %1 x %2 пикселей, а должен быть %3 x %4: по полосе 44 x 8 "
                  "на каждый из 66 режимов")
           .arg(size.width())
           .arg(size.height())
           .arg(exchange::kSheetSize.width())
-          .arg(exchange::kSheetSize.height());
+          .arg(exchange::kSheetSize.height())
+          .arg(name);
     }
     case ImageErrorKind::kSheetFileTooLarge:
-      return QStringLiteral("файл размером %1 слишком велик для листа 44 x 528")
-          .arg(bytesText(error.detail));
+      return QStringLiteral("Файл %1 размером %2 слишком велик для листа 44 x 528")
+          .arg(name, bytesText(error.detail));
     case ImageErrorKind::kCannotEncode:
-      return QStringLiteral("не удаётся закодировать изображение") + encodeErrorText(error.detail);
+      return QStringLiteral("Не удаётся закодировать изображение для файла %1").arg(name) +
+             encodeErrorText(error.detail);
   }
   return {};
 }
@@ -185,6 +205,10 @@ QString recoveryObstacleText(const RecoveryError& error) {
     case RecoveryObstacle::kLockHeld:
       return QStringLiteral(": файл блокировки занят другим процессом");
     case RecoveryObstacle::kLockDenied:
+      // Qt says "permission" for a read-only disk too: the number tells them apart.
+      if (error.systemError != 0) {
+        return QStringLiteral(": не удаётся создать файл блокировки") + because(error.systemError);
+      }
       return QStringLiteral(": нет прав на создание файла блокировки");
     case RecoveryObstacle::kLock:
       return QStringLiteral(": не удаётся создать файл блокировки");
@@ -194,20 +218,56 @@ QString recoveryObstacleText(const RecoveryError& error) {
 
 }  // namespace
 
-QString imageErrorText(const exchange::ImageError& error) {
-  if (const auto* file = std::get_if<pctfile::FileError>(&error)) return pictureFileText(*file);
+QString systemReasonText(int systemError) {
+  switch (systemError) {
+    case 0:
+      return {};
+    case ENOENT:
+      return QStringLiteral("такого файла или папки нет");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("нет прав доступа");
+    case EROFS:
+      return QStringLiteral("диск доступен только для чтения");
+    case ENOSPC:
+      return QStringLiteral("на диске нет места");
+    case EFBIG:
+      return QStringLiteral("файл больше, чем позволяет система");
+    case EISDIR:
+      return QStringLiteral("это папка");
+    case EMLINK:
+    case ELOOP:
+      return QStringLiteral("слишком много ссылок");
+    default:
+      return QStringLiteral("ошибка системы %1 (%2)")
+          .arg(systemError)
+          .arg(QString::fromLocal8Bit(std::strerror(systemError)));
+  }
+}
+
+QString dropFolderText(const QString& path) {
+  return QStringLiteral("Папку %1 перенести нельзя: перенесите один файл .pct или изображение")
+      .arg(quoted(path));
+}
+
+QString imageErrorText(const exchange::ImageError& error, const QString& path) {
+  if (const auto* file = std::get_if<pctfile::FileError>(&error)) {
+    return pictureFileText(*file, path);
+  }
   if (const auto* bitmap = std::get_if<bmp::LoadError>(&error)) {
     if (bitmap->kind == bmp::LoadErrorKind::kCannotOpen ||
         bitmap->kind == bmp::LoadErrorKind::kNotARegularFile) {
-      return pictureFileText({pctfile::FileErrorKind::kCannotOpenForRead, bitmap->systemError});
+      return pictureFileText({pctfile::FileErrorKind::kCannotOpenForRead, bitmap->systemError},
+                             path);
     }
-    return QStringLiteral("файл BMP повреждён или обрезан: декодер редактора его не читает");
+    return QStringLiteral("Файл BMP %1 повреждён или обрезан: декодер редактора его не читает")
+        .arg(quoted(path));
   }
-  return pictureErrorText(std::get<exchange::PictureError>(error));
+  return pictureErrorText(std::get<exchange::PictureError>(error), path);
 }
 
 QString recoveryErrorText(const RecoveryError& error) {
-  const QString text = QStringLiteral("копия для восстановления не записана");
+  const QString text = QStringLiteral("Копия для восстановления не записана");
   switch (error.kind) {
     case RecoveryErrorKind::kCannotWrite:
       return text + recoveryObstacleText(error);
@@ -291,17 +351,17 @@ Message bitmapImportedMessage(const bmp::LoadResult& imported, const QString& pa
   return {Severity::kNotice, kImportedText};
 }
 
-Message pictureUnreadMessage(const exchange::ImageError& error) {
-  return errorMessage(imageErrorText(error));
+Message pictureUnreadMessage(const exchange::ImageError& error, const QString& path) {
+  return errorMessage(imageErrorText(error, path));
 }
 
-Message sheetExportedMessage(const exchange::Status& exported) {
-  if (!exported) return errorMessage(imageErrorText(exported.error()));
+Message sheetExportedMessage(const exchange::Status& exported, const QString& path) {
+  if (!exported) return errorMessage(imageErrorText(exported.error(), path));
   return {Severity::kNotice, kSheetExportedText};
 }
 
-Message sheetImportedMessage(const exchange::Status& imported) {
-  if (!imported) return errorMessage(imageErrorText(imported.error()));
+Message sheetImportedMessage(const exchange::Status& imported, const QString& path) {
+  if (!imported) return errorMessage(imageErrorText(imported.error(), path));
   return {Severity::kNotice, kSheetImportedText};
 }
 
@@ -311,6 +371,8 @@ Message clipboardRefusedMessage(const exchange::ClipboardError& error) {
       return errorMessage(kClipboardEmptyText);
     case exchange::ClipboardRefusal::kTextNotAGrid:
       return errorMessage(kClipboardTextShapeText);
+    case exchange::ClipboardRefusal::kTooLarge:  // in the picture dialog's words
+      return errorMessage(tooLargeText(error.detail, QStringLiteral("в буфере обмена")));
   }
   return errorMessage(kClipboardEmptyText);
 }

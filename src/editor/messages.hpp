@@ -36,39 +36,48 @@ inline const QString kImportedText = QStringLiteral("Изображение им
 inline const QString kSheetExportedText = QStringLiteral("Набор записан в изображение-лист.");
 inline const QString kSheetImportedText =
     QStringLiteral("Все 66 изображений заменены изображениями из листа.");
-inline const QString kSheetNameText = QStringLiteral(
-    "лист набора должен быть файлом .png или .bmp: имя файла должно оканчиваться на .png или "
-    ".bmp");
 inline const QString kDefaultSetQuestion = QStringLiteral(
     "Заменить все 66 изображений изображениями по умолчанию? Параметры не изменятся.");
+inline const QString kReplaceFileQuestion = QStringLiteral("Файл уже существует. Заменить?");
 inline const QString kSheetQuestion =
     QStringLiteral("Заменить все 66 изображений изображениями из листа?");
 // The clipboard held nothing the picture dialog takes.
 inline const QString kClipboardEmptyText = QStringLiteral(
-    "в буфере обмена нет ни изображения, ни рисунка из 8 строк по 44 знака «#» и «.»");
+    "В буфере обмена нет ни изображения, ни рисунка из 8 строк по 44 знака «#» и «.»");
 inline const QString kClipboardTextShapeText = QStringLiteral(
-    "текст в буфере обмена не рисунок матрицы: нужно 8 строк по 44 знака, «#» — светодиод "
+    "Текст в буфере обмена не рисунок матрицы: нужно 8 строк по 44 знака, «#» — светодиод "
     "горит, «.» — не горит");
+inline const QString kClipboardOwnerSilentText = QStringLiteral(
+    "Программа, из которой скопировано содержимое буфера обмена, не ответила за 3 секунды: "
+    "вставить нечего. Скопируйте изображение ещё раз");
 // Drops the window does not take.
 inline const QString kDropOneFileText =
-    QStringLiteral("перенесите в окно один файл: несколько файлов сразу не принимаются");
-inline const QString kDropFolderText =
-    QStringLiteral("папку перенести нельзя: перенесите один файл .pct или изображение");
+    QStringLiteral("Перенесите в окно один файл: несколько файлов сразу не принимаются");
+inline const QString kDropNotLocalText = QStringLiteral("Перенести можно только файл с диска.");
 
 // "COUNT NOUN" with the noun in the form that agrees with the count: `one` for 1, 21,
 // 101; `few` for 2 to 4, 22 to 24; `many` for 0, 5 to 20, 11 to 14 after any hundred.
 QString russianCount(qint64 count, const char* one, const char* few, const char* many);
 
-// The window's text for a failed save or open.
+// The window's text for a failed save or open. These texts are the product's own, as they
+// have always been shown: not to be reworded.
 QString fileErrorText(const pctfile::FileError& error);
+
+// The system's reason for an error number, in Russian for the common ones and in the
+// system's words for the rest; empty for 0.
+QString systemReasonText(int systemError);
+
+// A folder was dropped.
+QString dropFolderText(const QString& path);
 
 // What the window says after each file action of the session.
 Message setOpenedMessage(const model::Status<pctfile::FileError>& opened);
 Message setSavedMessage(const model::Status<pctfile::FileError>& saved);
 Message bitmapImportedMessage(const bmp::LoadResult& imported, const QString& path);
-Message pictureUnreadMessage(const exchange::ImageError& error);
-Message sheetExportedMessage(const exchange::Status& exported);
-Message sheetImportedMessage(const exchange::Status& imported);
+// `path`: the picture's or the sheet's file, named in the message.
+Message pictureUnreadMessage(const exchange::ImageError& error, const QString& path);
+Message sheetExportedMessage(const exchange::Status& exported, const QString& path);
+Message sheetImportedMessage(const exchange::Status& imported, const QString& path);
 // Nothing for a copy of no slot, which no view asks for.
 std::optional<Message> copyRefusedMessage(const CopySlotsError& error, model::SlotIndex target);
 Message clipboardRefusedMessage(const exchange::ClipboardError& error);
@@ -85,8 +94,9 @@ Message fontErrorMessage(const fonts::FontError& error, const QString& path);
 // past the eighth, "и ещё N".
 QString missingCharactersText(const std::u32string& missing);
 
-// The error display's text for a picture or a sheet that could not be read or written.
-QString imageErrorText(const exchange::ImageError& error);
+// The error display's text for a picture or a sheet, the file `path`, that could not be
+// read or written.
+QString imageErrorText(const exchange::ImageError& error, const QString& path);
 
 // The line the window shows in its title, without a box, when the recovery copy could not
 // be written.

@@ -53,6 +53,11 @@ void RecentSets::add(const QString& path) {
   store(normalized(list));
 }
 
+void RecentSets::remove(const QString& path) {
+  QStringList list = normalized(stored());
+  if (list.removeAll(normalized({path}).value(0)) > 0) store(list);
+}
+
 QStringList RecentSets::paths() const { return normalized(stored()); }
 
 void RecentSets::clear() {

@@ -17,8 +17,8 @@ std::unique_ptr<QSettings> openUserSettings();
 
 // The sets opened or saved lately, newest first, kept between runs under the settings key
 // "recentSets". A path is kept as its absolute, cleaned form, so one file is listed once
-// however it was reached. Files that have gone stay listed: opening one shows the usual
-// message, and the user decides.
+// however it was reached. A file that has gone stays listed until it is opened: the open
+// shows the usual message and the window then forgets the entry.
 class RecentSets {
  public:
   static constexpr int kLimit = 8;
@@ -30,6 +30,8 @@ class RecentSets {
 
   // Puts the path first, dropping an older entry for it and the entries past the limit.
   void add(const QString& path);
+  // Drops the entry for the path, however it is written.
+  void remove(const QString& path);
   // At most kLimit paths, newest first, without duplicates even if the settings were
   // edited by hand.
   QStringList paths() const;

@@ -1,8 +1,12 @@
 #include "exchange/clipboard_data.hpp"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QMimeData>
 #include <QStringList>
+#include <optional>
 
+#include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
 #include "exchange/text_form.hpp"
 
@@ -16,6 +20,23 @@ QMimeData* clipboardDataOf(const model::LedGrid& grid) {
 }
 
 namespace {
+
+// The size an encoded picture among the data's formats declares in its header. Qt gives no
+// image for one past its allocation limit, and says nothing of why.
+std::optional<QSize> encodedPictureSize(const QMimeData& data) {
+  for (const QString& format : data.formats()) {
+    if (!format.startsWith(QLatin1String("image/"))) continue;
+    QByteArray bytes = data.data(format);
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) continue;
+    if (const QSize size = QImageReader(&buffer).size(); size.isValid()) return size;
+  }
+  return std::nullopt;
+}
+
+ClipboardError tooLarge(QSize size) {
+  return ClipboardError{.kind = ClipboardRefusal::kTooLarge, .detail = sizeDetail(size)};
+}
 
 // "column,row" of a block's top left, which may lie off the matrix.
 const QString kOriginType = QStringLiteral("application/x-zedavozazu-block-origin");
@@ -64,10 +85,19 @@ std::optional<model::LedBlock> blockOfSmallPicture(const QImage& picture) {
   return model::copyBlock(grid, {0, 0, size.width(), size.height()});
 }
 
+// A picture is held to the size a picture file may have, so the clipboard and the picture
+// dialog refuse the same pictures.
 model::Result<QImage, ClipboardError> pictureFromClipboardData(const QMimeData* data) {
   if (data && data->hasImage()) {
     const QImage image = qvariant_cast<QImage>(data->imageData());
-    if (!image.isNull()) return image;
+    if (!image.isNull()) {
+      if (!checkPictureSize(image.size())) return tooLarge(image.size());
+      return image;
+    }
+  }
+  if (data) {
+    const std::optional<QSize> size = encodedPictureSize(*data);
+    if (size && !checkPictureSize(*size)) return tooLarge(*size);
   }
   if (data && data->hasText() && !data->text().isEmpty()) {
     if (const std::optional<model::LedGrid> grid = gridFromText(data->text())) {

@@ -31,6 +31,7 @@ std::optional<model::LedBlock> blockOfSmallPicture(const QImage& picture);
 enum class ClipboardRefusal {
   kEmpty,         // neither a picture nor any text
   kTextNotAGrid,  // text, but not 8 lines of 44 "#" and "."
+  kTooLarge,      // detail: the picture's size (sizeDetail), more pixels than a file may have
 };
 using ClipboardError = model::Error<ClipboardRefusal>;
 

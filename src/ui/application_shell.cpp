@@ -8,6 +8,8 @@
 #include <exception>
 #include <string_view>
 
+#include "file/file_names.hpp"
+
 namespace ui {
 
 QString applicationTitle(const QString& executablePath) {
@@ -19,6 +21,12 @@ QString applicationTitle(const QString& executablePath) {
 QString withFullStop(const QString& message) {
   if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
   return message;
+}
+
+QStringList argumentsOf(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << pctfile::fileNameFromBytes(QByteArray(argv[i]));
+  return arguments;
 }
 
 std::optional<QString> fileFromCommandLine(const QStringList& arguments) {

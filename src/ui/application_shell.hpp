@@ -24,6 +24,11 @@ void showNoticeBox(QWidget* parent, const QString& title, const QString& text);
 // A modal box with the application title, the stop icon and one "OK".
 void showErrorBox(QWidget* parent, const QString& title, const QString& message);
 
+// The arguments as the system gave them (after Qt took its own options), with a file
+// name's bytes that are not UTF-8 kept (pctfile::fileNameFromBytes), where
+// QCoreApplication::arguments() would make them U+FFFD.
+QStringList argumentsOf(int argc, char* argv[]);
+
 // The file named on the command line: the first argument that is not an option. Qt
 // has already taken out its own options (-platform, -style, ...).
 std::optional<QString> fileFromCommandLine(const QStringList& arguments);

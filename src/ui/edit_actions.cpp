@@ -1,7 +1,12 @@
 #include "ui/edit_actions.hpp"
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 #include "editor/messages.hpp"
 #include "exchange/clipboard_data.hpp"
@@ -30,7 +35,40 @@ void EditActions::cutPicture() {
   session_.cutSelection();
 }
 
+namespace {
+
+enum class OwnerAnswer { kPending, kAnswered, kSilent };
+
+// Runs `probe` on a thread of its own while this thread handles events. The thread is
+// detached: a probe that overstays its limit is left to finish, and only touches the
+// shared answer.
+bool ownerAnswers(const ClipboardOwnerProbe& probe) {
+  auto answer = std::make_shared<std::atomic<OwnerAnswer>>(OwnerAnswer::kPending);
+  std::thread([probe, answer] {
+    answer->store(probe(kClipboardPatience) ? OwnerAnswer::kAnswered : OwnerAnswer::kSilent);
+  }).detach();
+  QEventLoop wait;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+    if (answer->load() != OwnerAnswer::kPending) wait.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(kClipboardPatience, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+  if (answer->load() == OwnerAnswer::kPending) wait.exec();
+  return answer->load() == OwnerAnswer::kAnswered;
+}
+
+}  // namespace
+
 void EditActions::pastePicture() {
+  if (pasting_) return;
+  pasting_ = true;
+  const bool answered = ownerAnswers(ownerProbe_);
+  pasting_ = false;
+  if (!answered) {
+    showMessage(dialogs_, editor::errorMessage(editor::kClipboardOwnerSilentText));
+    return;
+  }
   const auto picture = exchange::pictureFromClipboardData(QGuiApplication::clipboard()->mimeData());
   if (!picture) {
     showMessage(dialogs_, editor::clipboardRefusedMessage(picture.error()));

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "editor/editor_session.hpp"
+#include "ui/clipboard_owner.hpp"
 #include "ui/dialogs.hpp"
 
 class QWidget;
@@ -28,9 +29,13 @@ class EditActions : public QObject {
   // The selected block onto the clipboard, its LEDs darkened.
   void cutPicture();
   // The clipboard's picture, or its text form, through the picture dialog into the
-  // current slot; a picture smaller than the matrix floats as a selection instead, at the
-  // place it was copied from when it came from this editor, else at the top left.
+  // current slot. The owner of the clipboard is asked first while the window goes on
+  // handling events; one that stays silent for kClipboardPatience is given up on. A picture smaller than the matrix floats
+  // as a selection instead, at the place it was copied from when it came from this
+  // editor, else at the top left.
   void pastePicture();
+  // Replaces the platform's probe (tests: an owner that never answers).
+  void setClipboardOwnerProbe(ClipboardOwnerProbe probe) { ownerProbe_ = std::move(probe); }
   void writeText();
   // Through the default-set dialog: its font and style, all slots or the selected ones.
   void fillDefaultSet();
@@ -40,6 +45,10 @@ class EditActions : public QObject {
   Dialogs& dialogs_;
   FileActions& files_;
   QWidget* window_;
+  ClipboardOwnerProbe ownerProbe_ = platformClipboardOwnerProbe();
+  bool pasting_ = false;  // a paste waits for the clipboard's owner
 };
+
+inline constexpr std::chrono::milliseconds kClipboardPatience{3000};
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "editor/messages.hpp"
 #include "editor/recent_sets.hpp"
 #include "editor/session_recovery.hpp"
+#include "file/file_names.hpp"
 #include "ui/picture_dialog.hpp"
 
 namespace ui {
@@ -112,10 +113,13 @@ void FileActions::openFiles(const QStringList& paths, model::SlotIndex slot,
       importPictureInto(slot, paths.front());
       return;
     case editor::FileKind::kFolder:
-      showMessage(dialogs_, editor::errorMessage(editor::kDropFolderText));
+      showMessage(dialogs_, editor::errorMessage(editor::dropFolderText(paths.front())));
       return;
     case editor::FileKind::kNotOne:
       showMessage(dialogs_, editor::errorMessage(editor::kDropOneFileText));
+      return;
+    case editor::FileKind::kNotLocal:
+      showMessage(dialogs_, editor::errorMessage(editor::kDropNotLocalText));
       return;
   }
 }
@@ -141,9 +145,22 @@ bool FileActions::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+namespace {
+
+// Empty for anything that is no local file. The name's bytes are taken as they are:
+// toLocalFile() makes a %FF that is not UTF-8 U+FFFD, which names no file.
+QString localFileOf(const QUrl& url) {
+  if (!url.isLocalFile()) return {};
+  if (!url.host().isEmpty()) return url.toLocalFile();  // a share: //host/path
+  return pctfile::fileNameFromBytes(
+      QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+}
+
+}  // namespace
+
 void FileActions::takeDroppedFiles(const QList<QUrl>& urls, model::SlotIndex slot) {
   QStringList paths;
-  for (const QUrl& url : urls) paths.append(url.isLocalFile() ? url.toLocalFile() : QString());
+  for (const QUrl& url : urls) paths.append(localFileOf(url));
   QTimer::singleShot(0, this,
                      [this, paths, slot] { openFiles(paths, slot, editor::FileOrigin::kDrop); });
 }
@@ -154,13 +171,36 @@ bool FileActions::openSetFile(const QString& path) {
   if (opened) {
     emit setReplaced();
     rememberRecent(path);
+  } else if (recentSets_ && !QFileInfo::exists(path)) {
+    // A recent set deleted meanwhile leaves the list as it fails.
+    recentSets_->remove(path);
+    showRecentSets();
   }
   showMessage(dialogs_, editor::setOpenedMessage(opened));
   return opened.ok();
 }
 
+namespace {
+
+bool isSameFile(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QFileInfo first(a);
+  const QFileInfo second(b);
+  if (first.absoluteFilePath() == second.absoluteFilePath()) return true;
+  const QString canonical = first.canonicalFilePath();
+  return !canonical.isEmpty() && canonical == second.canonicalFilePath();
+}
+
+}  // namespace
+
 bool FileActions::saveSetFile(const QString& path) {
   remember(FileDialog::kSaveSet, path);
+  // The set's own file is saved over without a question; any other file only when the
+  // user says so.
+  if (QFileInfo::exists(path) && !isSameFile(path, session_.sourceFile()) &&
+      !dialogs_.confirm(editor::kReplaceFileQuestion)) {
+    return false;
+  }
   const auto saved = session_.saveSet(path);
   if (saved) rememberRecent(path);
   showMessage(dialogs_, editor::setSavedMessage(saved));
@@ -183,7 +223,7 @@ bool FileActions::importPictureInto(model::SlotIndex slot, const QString& path) 
   remember(FileDialog::kImportPicture, path);
   const exchange::Result<QImage> read = editor::EditorSession::readPicture(path);
   if (!read) {
-    showMessage(dialogs_, editor::pictureUnreadMessage(read.error()));
+    showMessage(dialogs_, editor::pictureUnreadMessage(read.error(), path));
     return false;
   }
   return putPicture(slot, *read);
@@ -199,14 +239,14 @@ bool FileActions::putPicture(model::SlotIndex slot, const QImage& picture) {
 bool FileActions::importSheetFile(const QString& path) {
   remember(FileDialog::kImportSheet, path);
   const exchange::Status imported = session_.importSheet(path);
-  showMessage(dialogs_, editor::sheetImportedMessage(imported));
+  showMessage(dialogs_, editor::sheetImportedMessage(imported, path));
   return imported.ok();
 }
 
 bool FileActions::exportSheetFile(const QString& path) {
   remember(FileDialog::kExportSheet, path);
   const exchange::Status exported = session_.exportSheet(path);
-  showMessage(dialogs_, editor::sheetExportedMessage(exported));
+  showMessage(dialogs_, editor::sheetExportedMessage(exported, path));
   return exported.ok();
 }
 

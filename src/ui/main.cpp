@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
     // executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("ZEDAvozazu"));
     ui::EditorApplication editor(app.title());
-    return editor.run(app.arguments());
+    // GuardedApplication took Qt's own options out of argc and argv.
+    return editor.run(ui::argumentsOf(argc, argv));
   } catch (const std::exception& e) {
     // A failed start is shown and reported as a failure.
     ui::showErrorBox(nullptr, app.title(), QString::fromLocal8Bit(e.what()));

@@ -58,6 +58,10 @@ struct Driver {
       session.toggleSelected(std::stoi(step.substr(6)));
     } else if (step.rfind("range", 0) == 0) {  // a Shift+click
       session.selectRange(std::stoi(step.substr(5)));
+    } else if (step.rfind("import", 0) == 0) {  // a picture dropped on a thumbnail, OK
+      model::LedGrid picture{};
+      picture[7] = true;
+      session.importPicture(std::stoi(step.substr(6)), picture);
     } else if (step == "all") {
       session.selectAll();
     } else if (step == "collapse") {  // the overview closes
@@ -501,9 +505,12 @@ TEST(EditorSession, TheSelectionHoldsTheCurrentSlotAndCollapsesToIt) {
       {"toggle8", {5, 8}, 5},
       {"range2", {2, 3, 4, 5}, 2},  // from the slot selected alone, which stays the start
       {"range7", {5, 6, 7}, 7},
-      {"collapse", {7}, 7},  // the overview closed
-      {"all", {}, 7},        // every slot
-      {"slot1", {1}, 1},     // a click on a list entry
+      {"collapse", {7}, 7},    // the overview closed
+      {"all", {}, 7},          // every slot
+      {"import30", {30}, 30},  // into another slot: the selection follows, as after a click
+      {"toggle31", {30, 31}, 30},
+      {"import30", {30, 31}, 30},  // into the current slot: the selection stays
+      {"slot1", {1}, 1},           // a click on a list entry
   };
   for (const Case& k : cases) {
     d.run(k.step);

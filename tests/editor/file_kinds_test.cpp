@@ -51,7 +51,8 @@ TEST(FileKinds, EachFileIsTakenForWhatItHolds) {
       {{path("folder.pct")}, FileOrigin::kDrop, FileKind::kFolder},
       {{dir.path()}, FileOrigin::kDrop, FileKind::kFolder},
       {{}, FileOrigin::kDrop, FileKind::kNotOne},
-      {{QString()}, FileOrigin::kDrop, FileKind::kNotOne},  // a remote file
+      {{QString()}, FileOrigin::kDrop, FileKind::kNotLocal},  // an http:// address
+      {{QString(), path("set.pct")}, FileOrigin::kDrop, FileKind::kNotOne},
       {{path("set.pct"), path("small.png")}, FileOrigin::kDrop, FileKind::kNotOne},
       // The command line and the recent sets name sets, whatever the name says.
       {{path("small.png")}, FileOrigin::kSetName, FileKind::kSet},

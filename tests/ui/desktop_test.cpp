@@ -1,6 +1,7 @@
 // The window as a desktop application: a file named on the command line, Qt's own texts
 // in Russian, any screen size and scale, and message boxes that show text as typed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "editor/editor_session.hpp"
 #include "editor/messages.hpp"
 #include "editor/set_files.hpp"
+#include "file/file_names.hpp"
 #include "model/image_store.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
@@ -127,6 +129,25 @@ TEST(StartFile, OpensAfterTheFirstActivationCleared) {
   // The open dialog offers the name, as after opening it from the menu.
   QTest::keyClick(shown.form.get(), Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(shown.dialogs->offered, std::vector<QString>{path});
+}
+
+// A name whose bytes are not UTF-8 names its own file, as it does for pct.
+TEST(StartFile, ANameThatIsNotUtf8OpensItsFile) {
+  QTemporaryDir dir;
+  const QByteArray bytes = QFile::encodeName(dir.path()) + "/bad\xff\xfename.pct";
+  model::ImageStore saved;
+  saved.pressLed(200);
+  ASSERT_TRUE(editor::saveImageSet(pctfile::fileNameFromBytes(bytes), saved, 1, 0));
+  ASSERT_EQ(::access(bytes.constData(), F_OK), 0);
+
+  QByteArray program("ZEDAvozazu");
+  QByteArray name = bytes;
+  char* argv[] = {program.data(), name.data()};
+  const std::optional<QString> file = fileFromCommandLine(argumentsOf(2, argv));
+  ASSERT_TRUE(file);
+  ShownWindow shown(*file);
+  EXPECT_EQ(shown.dialogs->notices, std::vector<QString>{editor::kReadText});
+  EXPECT_TRUE(shown.grid()->grid()[200]);
 }
 
 TEST(StartFile, ABadFileShowsTheMenusBoxAndLeavesTheClearedSet) {

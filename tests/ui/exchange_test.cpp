@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
@@ -18,10 +20,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <deque>
 #include <functional>
+#include <thread>
 
 #include "editor/editor_session.hpp"
+#include "editor/messages.hpp"
 #include "exchange/sheet.hpp"
 #include "exchange/text_form.hpp"
 #include "file/image_set_file.hpp"
@@ -29,6 +36,7 @@
 #include "model/text_picture.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
+#include "ui/edit_actions.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/file_actions.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -87,10 +95,13 @@ class Exchange : public testing::Test {
 
   // A real drop of these files on the window, or on another widget.
   void drop(const QStringList& paths, QWidget* target = nullptr) {
-    if (!target) target = form.get();
-    QMimeData data;
     QList<QUrl> urls;
     for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    dropUrls(urls, target);
+  }
+  void dropUrls(const QList<QUrl>& urls, QWidget* target = nullptr) {
+    if (!target) target = form.get();
+    QMimeData data;
     data.setUrls(urls);
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -176,6 +187,44 @@ TEST_F(Exchange, PasteOfWrongTextOrNothingSaysSoAndChangesNothing) {
     EXPECT_EQ(grid->grid(), before);
     EXPECT_EQ(session.history().count(), steps);
   }
+}
+
+TEST_F(Exchange, AClipboardOwnerThatNeverAnswersIsGivenUpOnWhileTheWindowGoesOn) {
+  auto* edits = form->findChild<EditActions*>();
+  ASSERT_NE(edits, nullptr);
+  // Silent until the test ends, as a stopped program is; the probe's thread outlives it.
+  static std::atomic<bool> released{false};
+  std::atomic<int> asked = 0;
+  edits->setClipboardOwnerProbe([&asked](std::chrono::milliseconds) {
+    ++asked;
+    while (!released.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return true;
+  });
+  QGuiApplication::clipboard()->setText(exchange::textOf(textPicture("A")));
+  const model::LedGrid before = grid->grid();
+
+  int ticks = 0;  // the window's events go on while the owner is waited for
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    ++ticks;
+    key(Qt::Key_V, Qt::ControlModifier);  // a second paste meanwhile is not a second wait
+  });
+  tick.start(100);
+  QElapsedTimer clock;
+  clock.start();
+  key(Qt::Key_V, Qt::ControlModifier);
+  const qint64 waited = clock.elapsed();
+  tick.stop();
+  released = true;
+
+  EXPECT_GE(waited, kClipboardPatience.count() - 200);
+  EXPECT_LT(waited, kClipboardPatience.count() + 1000);
+  EXPECT_GE(ticks, 10);
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(dialogs->errors.size(), 1u);
+  EXPECT_EQ(dialogs->errors.front(), editor::kClipboardOwnerSilentText);
+  EXPECT_EQ(grid->grid(), before);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(Exchange, CtrlCAndCtrlVInAnOptionBoxKeepTheirTextMeaning) {
@@ -301,9 +350,11 @@ TEST_F(Exchange, APictureThatCannotBeReadGivesOneMessageAndChangesNothing) {
     QString says;
   };
   for (const Case& c :
-       {Case{path("missing.png"), "не удаётся открыть файл"},
-        Case{path("notes.png"), "формат файла не распознан"},
-        Case{path("huge.png"), "изображение 20000 x 20000 пикселей слишком велико"}}) {
+       {Case{path("missing.png"),
+             "Не удаётся открыть файл «" + path("missing.png") + "»: такого файла или папки нет"},
+        Case{path("notes.png"), "Формат файла «" + path("notes.png") + "» не распознан"},
+        Case{path("huge.png"), "Изображение 20000 x 20000 пикселей в файле «" + path("huge.png") +
+                                   "» слишком велико"}}) {
     SCOPED_TRACE(c.name.toStdString());
     dialogs->errors.clear();
     dialogs->names = {c.name};
@@ -312,6 +363,21 @@ TEST_F(Exchange, APictureThatCannotBeReadGivesOneMessageAndChangesNothing) {
     EXPECT_TRUE(dialogs->errors[0].startsWith(c.says)) << dialogs->errors[0].toStdString();
     EXPECT_EQ(grid->grid(), before);
   }
+
+  // The same picture through the clipboard: the same words.
+  dialogs->errors.clear();
+  dialogs->names = {path("huge.png")};
+  trigger("FileImportPicture");
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("image/png"), pngHeaderOnly(20000, 20000));
+  QGuiApplication::clipboard()->setMimeData(data);
+  trigger("EditPastePicture");
+  ASSERT_EQ(dialogs->errors.size(), 2u);
+  const auto after = [](const QString& text) { return text.mid(text.indexOf(" слишком велико")); };
+  EXPECT_TRUE(dialogs->errors[1].startsWith(
+      QStringLiteral("Изображение 20000 x 20000 пикселей в буфере обмена слишком велико: ")));
+  EXPECT_EQ(after(dialogs->errors[1]), after(dialogs->errors[0]));
+  EXPECT_EQ(grid->grid(), before);
 }
 
 // For a drop on another view's slot: that slot takes the picture and becomes current.
@@ -416,6 +482,30 @@ TEST_F(Exchange, DropsOpenSetsPicturesAndSheetsAndRefuseTheRest) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(session.setAsSaved(), beforeSheet);
   }
+  dialogs->errors.clear();
+  dropUrls({QUrl(QStringLiteral("http://example.org/dot.png"))});
+  EXPECT_EQ(dialogs->errors,
+            std::vector<QString>{QStringLiteral("Перенести можно только файл с диска.")});
+}
+
+TEST_F(Exchange, ADroppedFileWhoseNameIsNotUtf8IsRead) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  QImage picture(44, 8, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  picture.setPixel(3, 0, qRgb(0, 0, 0));
+  ASSERT_TRUE(picture.save(&buffer, "PNG"));
+  const QByteArray name = QFile::encodeName(dir.path()) + "/name-\xff\xfe.png";
+  std::FILE* file = std::fopen(name.constData(), "wb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite(png.constData(), 1, static_cast<std::size_t>(png.size()), file),
+            static_cast<std::size_t>(png.size()));
+  std::fclose(file);
+
+  const QUrl url(QStringLiteral("file://") + dir.path() + QStringLiteral("/name-%FF%FE.png"));
+  EXPECT_TRUE(withPictureDialog([&] { dropUrls({url}); }, [](PictureDialog* d) { d->accept(); }));
+  EXPECT_TRUE(dialogs->errors.empty());
+  EXPECT_TRUE(grid->grid()[model::ledNumber(3, 0)]);
 }
 
 TEST_F(Exchange, SheetsFromTheWindowAreTheSheetsOfPct) {

@@ -233,7 +233,7 @@ TEST_P(UnwritableCopy, IsSaidOnceInTheTitleAndEditingGoesOn) {
   editor.press(5);
   Editor::settle();
   const QString noticed = editor.window->windowTitle();
-  EXPECT_TRUE(noticed.startsWith(title + QStringLiteral(" — копия для восстановления не записана")))
+  EXPECT_TRUE(noticed.startsWith(title + QStringLiteral(" — Копия для восстановления не записана")))
       << noticed.toStdString();
   editor.press(6);
   Editor::settle();
@@ -267,7 +267,7 @@ QStringList recentItems(EditorWindow& window) {
   return items;
 }
 
-TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneStays) {
+TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneLeavesAsItFails) {
   Editor editor(folder());
   EXPECT_EQ(recentItems(*editor.window), QStringList{"Очистить список|Очистить список|off"});
   for (int i = 1; i <= 9; ++i) {
@@ -279,21 +279,24 @@ TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneStays) {
   EXPECT_EQ(items[0], QStringLiteral("set9.pct|") + file("set9.pct"));
   EXPECT_EQ(items[7], QStringLiteral("set2.pct|") + file("set2.pct"));
 
-  // Choosing one opens it as the File menu would; a missing one gives the usual message.
+  // Choosing one opens it as the File menu would.
   editor.press(5);
   ASSERT_TRUE(QFile::remove(file("set2.pct")));
   editor.window->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[7]->trigger();
   ASSERT_GE(editor.dialogs->said.size(), 2u);
   EXPECT_EQ(editor.dialogs->said[editor.dialogs->said.size() - 2], QStringLiteral("?save"));
   EXPECT_EQ(editor.dialogs->said.back(), QStringLiteral("не удаётся открыть файл изображений!"));
-  EXPECT_EQ(recentItems(*editor.window).size(), 9);
+  // It fails with the usual message and leaves the list.
+  items = recentItems(*editor.window);
+  EXPECT_EQ(items.size(), 8);
+  EXPECT_FALSE(items.join(u'\n').contains(QStringLiteral("set2.pct")));
   editor.window->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[1]->trigger();
   EXPECT_EQ(editor.dialogs->said.back(), editor::kReadText);
   EXPECT_TRUE(recentItems(*editor.window)[0].startsWith(QStringLiteral("set8.pct|")));
 
   // Kept between runs, until the list is cleared.
   Editor next(folder());
-  EXPECT_EQ(recentItems(*next.window).size(), 9);
+  EXPECT_EQ(recentItems(*next.window).size(), 8);
   next.window->findChild<QAction*>(QStringLiteral("FileRecentClear"))->trigger();
   EXPECT_EQ(recentItems(*next.window), QStringList{"Очистить список|Очистить список|off"});
 }

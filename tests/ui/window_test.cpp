@@ -317,6 +317,60 @@ TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
   EXPECT_EQ(dialogs->offered, (std::vector<QString>{missing, path}));
 }
 
+TEST_F(Window, SavingOverAnotherExistingFileAsksFirst) {
+  const QString own = dir.filePath(QStringLiteral("own.pct"));
+  const QString other = dir.filePath(QStringLiteral("other.pct"));
+  const QString fresh = dir.filePath(QStringLiteral("fresh.pct"));
+  QFile file(other);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("keep");
+  file.close();
+  const auto bytesOf = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QString question = QStringLiteral("Файл уже существует. Заменить?");
+
+  // A new file, then the set's own file again: no question.
+  pressLed(1);
+  dialogs->names = {own};
+  key(Qt::Key_S, Qt::ControlModifier);
+  pressLed(2);
+  dialogs->names = {own};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs->questions.empty());
+  EXPECT_EQ(dialogs->notices.size(), 2u);
+
+  // Another existing file: "Нет" leaves it alone and says nothing more.
+  dialogs->names = {other};
+  dialogs->confirmations = {false};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions, std::vector<QString>{question});
+  EXPECT_EQ(bytesOf(other), QByteArray("keep"));
+  EXPECT_EQ(dialogs->notices.size(), 2u);
+
+  // "Да" replaces it, and it becomes the set's own file.
+  dialogs->names = {other, other};
+  dialogs->confirmations = {true};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(bytesOf(other).size(), 23234);
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions.size(), 2u);
+  EXPECT_EQ(dialogs->notices.size(), 4u);
+
+  // The unsaved-changes question's save asks too; a file that does not exist never.
+  pressLed(3);
+  dialogs->saveAnswers = {SaveChanges::kSave};
+  dialogs->names = {own};
+  dialogs->confirmations = {false};
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(dialogs->questions.size(), 3u);
+  dialogs->names = {fresh};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions.size(), 3u);
+  EXPECT_EQ(bytesOf(fresh).size(), 23234);
+}
+
 TEST_F(Window, ImportErrorGoesToTheErrorDisplayAndChangesNothing) {
   pressLed(20);
   const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
