@@ -16,6 +16,7 @@
 #include "editor/session_recovery.hpp"
 #include "model/display_options.hpp"
 #include "render/app_icon.hpp"
+#include "ui/client_scroll_area.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/file_actions.hpp"
 #include "ui/imported_bitmap_view.hpp"
@@ -80,7 +81,7 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
 
   auto* client = new QWidget(this);
   client->setFixedSize(kClientSize);
-  setCentralWidget(client);
+  setCentralWidget(new ClientScrollArea(client, this));
   buildControls(client);
   files_ = new FileActions(session_, *dialogs_, this);
   edits_ = new EditActions(session_, *dialogs_, *files_, this);
@@ -92,7 +93,8 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
   // Files dropped from a file manager (a set, a picture or a sheet) go to the file actions.
   setAcceptDrops(true);
   installEventFilter(files_);
-  // A fixed border: the window keeps the size of its client area and menu bar.
+  // A fixed border: the window keeps the size of its client area and menu bar, unless
+  // the screen is too small for it (fitToScreen()).
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kFramePosition);
 }
@@ -215,7 +217,10 @@ bool EditorWindow::event(QEvent* event) {
   // box or another application must not.
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
-    // The frame's size is known now: put the frame, not the client area, in place.
+    // The frame's size is known now: fit it to the screen and put the frame, not the
+    // client area, in place.
+    fitToScreen(this);
+    followScreen(this);
     placeFrame();
     clearOnFirstActivation();
     // Queued, so no message box is shown inside the activation event.
