@@ -69,6 +69,9 @@ Message sheetExportedMessage(const exchange::Status& exported);
 Message sheetImportedMessage(const exchange::Status& imported);
 // Nothing for a copy of no slot, which no view asks for.
 std::optional<Message> copyRefusedMessage(const CopySlotsError& error, model::SlotIndex target);
+// Asked before a copy of `count` slots from `target` on runs past the group of `target`
+// into the next one; empty when it stays inside.
+QString copyPastGroupQuestion(int count, model::SlotIndex target);
 Message clipboardRefusedMessage(const exchange::ClipboardError& error);
 // An error with a fixed text (a drop refused, an empty clipboard).
 inline Message errorMessage(const QString& text) { return {Severity::kError, text}; }

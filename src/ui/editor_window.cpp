@@ -197,6 +197,9 @@ void EditorWindow::showOverview(bool shown) {
       session_.collapseSelection();
     });
   }
+  // Minimised, it counts as closed (hideEvent()); shown so, it would stay an icon, and the
+  // window manager would minimise the main window it belongs to as well.
+  overview_->setWindowState(overview_->windowState() & ~Qt::WindowMinimized);
   overview_->show();
   overview_->raise();
   overview_->activateWindow();
