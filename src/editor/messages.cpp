@@ -294,4 +294,8 @@ QString recoveryQuestion(const QDateTime& savedAt) {
       .arg(savedAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
 }
 
+QString damagedRecoveryQuestion() {
+  return QStringLiteral("Найдена повреждённая копия для восстановления. Удалить её?");
+}
+
 }  // namespace editor

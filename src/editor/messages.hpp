@@ -93,5 +93,7 @@ QString settingsLeftAloneText(const QString& path);
 
 // The question asked at start for a recovery copy written at `savedAt`.
 QString recoveryQuestion(const QDateTime& savedAt);
+// Asked at start for each damaged recovery copy; "Нет" keeps it.
+QString damagedRecoveryQuestion();
 
 }  // namespace editor
