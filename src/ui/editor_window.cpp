@@ -141,6 +141,7 @@ void EditorWindow::buildControls(QWidget* client) {
   slotList_->setTextElideMode(Qt::ElideNone);  // long captions are cut at the edge
   for (const std::string& caption : model::slotCaptions()) {
     auto* item = new QListWidgetItem(QString::fromStdString(caption), slotList_);
+    item->setToolTip(item->text());  // the whole caption, where the list cuts it
     item->setSizeHint(QSize(0, 13));
   }
   connect(slotList_, &SlotList::userSelected, this, &EditorWindow::selectSlot);
