@@ -132,6 +132,12 @@ void OverviewWindow::build() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scrollArea_);
   resize(sheet->size().boundedTo(room));
+  if (sheet->width() <= room.width() && sheet->height() <= room.height()) {
+    // It fits: no scroll bar, even where a fractional screen scale rounds the window a
+    // pixel smaller than the sheet (the margin gives that pixel).
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
 
   // Over the main window's middle, at the top of the screen, moved to fit.
   const QPoint wanted(mainWindow_->frameGeometry().center().x() - width() / 2, available.top());
