@@ -281,6 +281,15 @@ void EditorSession::selectRange(model::SlotIndex slot) {
   }
 }
 
+void EditorSession::selectSlots(const std::bitset<model::kSlotCount>& chosen,
+                                model::SlotIndex current) {
+  if (current < 0 || current >= model::kSlotCount) return;
+  ChangeScope scope(*this);
+  store_.selectSlot(current);
+  selection_ = chosen;
+  selection_.set(current);
+}
+
 void EditorSession::selectAll() {
   ChangeScope scope(*this);
   selection_.set();

@@ -106,6 +106,11 @@ class EditorSession : public QObject {
   void toggleSelected(model::SlotIndex slot);
   // `slot` becomes current, and the selection runs from the slot last selected alone to it.
   void selectRange(model::SlotIndex slot);
+  // The slot last selected alone, where a range selection starts.
+  model::SlotIndex rangeStart() const { return anchor_; }
+  // `current` becomes current and `chosen` are selected, with it: a range as the overview
+  // lays it out. The range's start stays.
+  void selectSlots(const std::bitset<model::kSlotCount>& chosen, model::SlotIndex current);
   void selectAll();
   // The current slot alone, as when the overview closes.
   void collapseSelection();

@@ -386,6 +386,23 @@ std::optional<Message> copyRefusedMessage(const CopySlotsError& error, model::Sl
                           .arg(model::kSlotCount - target));
 }
 
+QString copyPastGroupQuestion(int count, model::SlotIndex target) {
+  for (const model::SlotGroup& group : model::kSlotGroups) {
+    const int end = group.first + group.columns * group.rows;
+    if (target < group.first || target >= end) continue;
+    // Past the last slot the copy is refused (copyRefusedMessage()): nothing to ask.
+    if (target + count <= end || end == model::kSlotCount) return {};
+    return QStringLiteral(
+               "Выбрано %1, а в группе «%2» от «%3» до её конца только %4. "
+               "Скопировать остальные в режимы за её концом?")
+        .arg(count)
+        .arg(QString::fromUtf8(group.title))
+        .arg(QString::fromStdString(model::slotCaptions()[target]))
+        .arg(end - target);
+  }
+  return {};
+}
+
 QString settingsLeftAloneText(const QString& path) {
   return QStringLiteral(
              "Файл настроек «%1» не является обычным файлом: он оставлен как есть, недавние "
@@ -396,6 +413,10 @@ QString settingsLeftAloneText(const QString& path) {
 QString recoveryQuestion(const QDateTime& savedAt) {
   return QStringLiteral("Найден несохранённый набор изображений от %1. Восстановить его?")
       .arg(savedAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+}
+
+QString damagedRecoveryQuestion() {
+  return QStringLiteral("Найдена повреждённая копия для восстановления. Удалить её?");
 }
 
 }  // namespace editor

@@ -80,6 +80,9 @@ Message sheetExportedMessage(const exchange::Status& exported, const QString& pa
 Message sheetImportedMessage(const exchange::Status& imported, const QString& path);
 // Nothing for a copy of no slot, which no view asks for.
 std::optional<Message> copyRefusedMessage(const CopySlotsError& error, model::SlotIndex target);
+// Asked before a copy of `count` slots from `target` on runs past the group of `target`
+// into the next one; empty when it stays inside.
+QString copyPastGroupQuestion(int count, model::SlotIndex target);
 Message clipboardRefusedMessage(const exchange::ClipboardError& error);
 // An error with a fixed text (a drop refused, an empty clipboard).
 inline Message errorMessage(const QString& text) { return {Severity::kError, text}; }
@@ -108,5 +111,7 @@ QString settingsLeftAloneText(const QString& path);
 
 // The question asked at start for a recovery copy written at `savedAt`.
 QString recoveryQuestion(const QDateTime& savedAt);
+// Asked at start for each damaged recovery copy; "Нет" keeps it.
+QString damagedRecoveryQuestion();
 
 }  // namespace editor

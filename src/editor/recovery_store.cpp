@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QUuid>
@@ -54,6 +55,14 @@ RecoveryObstacle lockObstacle(const QLockFile& lock) {
     default:
       return RecoveryObstacle::kLock;
   }
+}
+
+const QString kKeptSuffix = QStringLiteral(".kept");
+
+// What a kept damaged copy's marker holds: the copy as it was when the user kept it.
+QByteArray keptStamp(const QFileInfo& copy) {
+  return QByteArray::number(copy.size()) + ' ' +
+         QByteArray::number(copy.lastModified().toMSecsSinceEpoch()) + '\n';
 }
 
 }  // namespace
@@ -205,12 +214,45 @@ std::vector<RecoveryCopy> RecoveryStore::orphans() const {
   return found;
 }
 
+std::vector<RecoveryCopy> RecoveryStore::damagedCopies() const {
+  std::vector<RecoveryCopy> found;
+  const QDir dir(folder_);
+  // A marker whose copy is gone marks nothing.
+  for (const QString& name : dir.entryList({u'*' + kCopySuffix + kKeptSuffix}, QDir::Files)) {
+    if (!dir.exists(name.chopped(kKeptSuffix.size()))) QFile::remove(dir.filePath(name));
+  }
+  for (const QString& name : dir.entryList({u'*' + kCopySuffix}, QDir::Files, QDir::Name)) {
+    const QString id = name.chopped(kCopySuffix.size());
+    if (id == id_) continue;
+    auto claim = lockFor(dir.filePath(id + kLockSuffix));
+    if (!claim->tryLock(0)) continue;
+    const QString file = dir.filePath(name);
+    const auto content = readRecoveryFile(file);
+    if (content || content.error().kind != RecoveryErrorKind::kDamaged) continue;
+    QFile marker(file + kKeptSuffix);
+    if (marker.open(QIODevice::ReadOnly) && marker.read(64) == keptStamp(QFileInfo(file))) {
+      continue;
+    }
+    found.emplace_back(file, RecoveryContent{}, std::move(claim));
+  }
+  return found;
+}
+
+model::Status<RecoveryError> RecoveryStore::keepDamaged(RecoveryCopy&& copy) const {
+  const RecoveryCopy claimed = std::move(copy);
+  const auto written = pctfile::replaceFileWhole(QFile::encodeName(claimed.file() + kKeptSuffix),
+                                                 keptStamp(QFileInfo(claimed.file())));
+  if (!written) return cannotWrite(RecoveryObstacle::kCopy, written.error().systemError);
+  return model::Done{};
+}
+
 model::Status<RecoveryError> RecoveryStore::discard(RecoveryCopy&& copy) const {
   const RecoveryCopy claimed = std::move(copy);  // the claim ends with this function
   QFile file(claimed.file());
   if (file.exists() && !file.remove()) {
     return RecoveryError{RecoveryErrorKind::kCannotRemove};
   }
+  QFile::remove(claimed.file() + kKeptSuffix);
   return model::Done{};
 }
 

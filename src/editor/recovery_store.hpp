@@ -121,6 +121,15 @@ class RecoveryStore {
   // editor's lock without a copy is deleted on the way, with any file its write left.
   std::vector<RecoveryCopy> orphans() const;
 
+  // The damaged copies of editors that no longer run, each claimed by this store, with an
+  // empty content: those the user chose to keep (keepDamaged()) are left out while they
+  // stay as they were. discard() deletes one.
+  std::vector<RecoveryCopy> damagedCopies() const;
+  // Keeps a damaged copy and leaves it out of damagedCopies() from now on: a file
+  // `<id>.recovery.kept` beside it holds its size and time of change, so a copy that
+  // changes is reported again.
+  model::Status<RecoveryError> keepDamaged(RecoveryCopy&& copy) const;
+
   // Deletes an offered copy for good.
   model::Status<RecoveryError> discard(RecoveryCopy&& copy) const;
 

@@ -28,6 +28,10 @@ class SessionRecovery : public QObject {
   void restore(RecoveryCopy&& copy);
   // Deletes an offered copy for good.
   void discard(RecoveryCopy&& copy);
+  // The damaged copies of editors that no longer run, but those the user kept.
+  std::vector<RecoveryCopy> damagedCopies() const { return store_.damagedCopies(); }
+  // A damaged copy stays, and is not reported again while it does not change.
+  void keepDamaged(RecoveryCopy&& copy) { (void)store_.keepDamaged(std::move(copy)); }
   // The editor closes (its work saved, or not to be saved): the copy goes.
   void close();
   // Writes a due copy at once: the desktop session is ending, and the process may be

@@ -18,6 +18,7 @@
 #include "model/display_options.hpp"
 #include "model/slot_catalogue.hpp"
 #include "render/app_icon.hpp"
+#include "ui/client_scroll_area.hpp"
 #include "ui/device_window.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/file_actions.hpp"
@@ -85,7 +86,7 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
 
   auto* client = new QWidget(this);
   client->setFixedSize(kClientSize);
-  setCentralWidget(client);
+  setCentralWidget(new ClientScrollArea(client, this));
   buildControls(client);
   files_ = new FileActions(session_, *dialogs_, this);
   edits_ = new EditActions(session_, *dialogs_, *files_, this);
@@ -98,7 +99,8 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
   // Files dropped from a file manager (a set, a picture or a sheet) go to the file actions.
   setAcceptDrops(true);
   installEventFilter(files_);
-  // A fixed border: the window keeps the size of its client area and menu bar.
+  // A fixed border: the window keeps the size of its client area and menu bar, unless
+  // the screen is too small for it (fitToScreen()).
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kFramePosition);
 }
@@ -147,6 +149,7 @@ void EditorWindow::buildControls(QWidget* client) {
   slotList_->setTextElideMode(Qt::ElideNone);  // long captions are cut at the edge
   for (const std::string& caption : model::slotCaptions()) {
     auto* item = new QListWidgetItem(QString::fromStdString(caption), slotList_);
+    item->setToolTip(item->text());  // the whole caption, where the list cuts it
     item->setSizeHint(QSize(0, 13));
   }
   connect(slotList_, &SlotList::userSelected, this, &EditorWindow::selectSlot);
@@ -212,6 +215,9 @@ void EditorWindow::showOverview(bool shown) {
       session_.collapseSelection();
     });
   }
+  // Minimised, it counts as closed (hideEvent()); shown so, it would stay an icon, and the
+  // window manager would minimise the main window it belongs to as well.
+  overview_->setWindowState(overview_->windowState() & ~Qt::WindowMinimized);
   overview_->show();
   overview_->raise();
   overview_->activateWindow();
@@ -232,7 +238,10 @@ bool EditorWindow::event(QEvent* event) {
   // box or another application must not.
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
-    // The frame's size is known now: put the frame, not the client area, in place.
+    // The frame's size is known now: fit it to the screen and put the frame, not the
+    // client area, in place.
+    fitToScreen(this);
+    followScreen(this);
     placeFrame();
     clearOnFirstActivation();
     // Queued, so no message box is shown inside the activation event.

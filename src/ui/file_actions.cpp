@@ -34,6 +34,13 @@ void FileActions::afterFirstActivation() {
 
 void FileActions::offerRecoveryCopies() {
   if (!recovery_) return;
+  for (editor::RecoveryCopy& damaged : recovery_->damagedCopies()) {
+    if (dialogs_.confirm(editor::damagedRecoveryQuestion())) {
+      recovery_->discard(std::move(damaged));
+    } else {
+      recovery_->keepDamaged(std::move(damaged));
+    }
+  }
   for (editor::RecoveryCopy& copy : recovery_->orphans()) {
     switch (dialogs_.askToRecover(editor::recoveryQuestion(copy.content().savedAt))) {
       case RecoveryAnswer::kRestore: {

@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <bitset>
+#include <cmath>
 
 #include "editor/messages.hpp"
 #include "model/device_state.hpp"
@@ -35,7 +37,7 @@ int widestGroup() {
 }
 
 // The sheet of thumbnails at `scale`: headings included, margins around.
-QSize sheetSize(int scale, const QFont& font) {
+QSize sheetSize(qreal scale, const QFont& font) {
   const QSize cell = SlotThumbnail::sizeFor(scale, font);
   const int heading = QFontMetrics(font).height() + kSpacing;
   int height = kMargin;
@@ -44,6 +46,15 @@ QSize sheetSize(int scale, const QFont& font) {
   }
   const int columns = widestGroup();
   return {2 * kMargin + columns * cell.width() + (columns - 1) * kSpacing, height + kMargin};
+}
+
+// The group laid out as a table (more than one row) that holds `slot`, if any.
+const model::SlotGroup* tableOf(model::SlotIndex slot) {
+  for (const model::SlotGroup& group : model::kSlotGroups) {
+    if (group.rows > 1 && slot >= group.first && slot < group.first + group.columns * group.rows)
+      return &group;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -65,12 +76,16 @@ void OverviewWindow::build() {
   const QScreen* screen = mainWindow_->screen();
   const QRect available = screen->availableGeometry();
   const QSize room = available.size() - kFrameAllowance;
-  // The largest whole scale that fits; a screen too small for the smallest scrolls.
-  scale_ = render::kMinThumbnailScale;
-  for (int scale = kMaxScale; scale > render::kMinThumbnailScale; --scale) {
-    const QSize size = sheetSize(scale, font());
+  // The largest whole number of screen pixels per LED that fits, counted in screen pixels
+  // so that a scaled screen shrinks the thumbnails as far as a small one; a screen too
+  // small for the smallest scrolls.
+  const qreal ratio = screen->devicePixelRatio();
+  scale_ = render::kMinThumbnailScale / ratio;
+  for (int pixels = static_cast<int>(kMaxScale * ratio); pixels > render::kMinThumbnailScale;
+       --pixels) {
+    const QSize size = sheetSize(pixels / ratio, font());
     if (size.width() <= room.width() && size.height() <= room.height()) {
-      scale_ = scale;
+      scale_ = pixels / ratio;
       break;
     }
   }
@@ -118,10 +133,20 @@ void OverviewWindow::build() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scrollArea_);
   resize(sheet->size().boundedTo(room));
+  if (sheet->width() <= room.width() && sheet->height() <= room.height()) {
+    // It fits: no scroll bar, even where a fractional screen scale rounds the window a
+    // pixel smaller than the sheet (the margin gives that pixel).
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
 
   // Over the main window's middle, at the top of the screen, moved to fit.
   const QPoint wanted(mainWindow_->frameGeometry().center().x() - width() / 2, available.top());
   move(fittedFramePosition(wanted, size() + kFrameAllowance, available));
+}
+
+int OverviewWindow::scale() const {
+  return static_cast<int>(std::floor(scale_ * screen()->devicePixelRatio() + 1e-6));
 }
 
 std::unique_ptr<QMimeData> OverviewWindow::dragData(model::SlotIndex slot) const {
@@ -186,7 +211,7 @@ void OverviewWindow::press(model::SlotIndex slot, Qt::KeyboardModifiers modifier
   if (modifiers & Qt::ControlModifier) {
     session_.toggleSelected(slot);
   } else if (modifiers & Qt::ShiftModifier) {
-    session_.selectRange(slot);
+    selectRangeTo(slot);
   } else if (session_.selection()[slot] && session_.selectedCount() > 1) {
     pendingClick_ = slot;
   } else {
@@ -215,6 +240,8 @@ void OverviewWindow::startDrag(model::SlotIndex slot) {
 }
 
 void OverviewWindow::drop(const QList<int>& sources, model::SlotIndex target) {
+  const QString pastGroup = editor::copyPastGroupQuestion(int(sources.size()), target);
+  if (!pastGroup.isEmpty() && !dialogs_.confirm(pastGroup)) return;
   const auto copied =
       session_.copySlots(std::vector<model::SlotIndex>(sources.begin(), sources.end()), target);
   if (copied) return;
@@ -223,14 +250,39 @@ void OverviewWindow::drop(const QList<int>& sources, model::SlotIndex target) {
   }
 }
 
+void OverviewWindow::selectRangeTo(model::SlotIndex slot) {
+  const model::SlotIndex start = session_.rangeStart();
+  const model::SlotGroup* table = tableOf(slot);
+  if (!table || tableOf(start) != table) {
+    session_.selectRange(slot);
+    return;
+  }
+  // Inside one table, the rectangle between the two cells as seen, not the slots between
+  // them in list order, which run down every column in turn.
+  const QPoint a = cells_[start], b = cells_[slot];
+  const QRect rectangle(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                        QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+  std::bitset<model::kSlotCount> chosen;
+  for (model::SlotIndex s = table->first; s < table->first + table->columns * table->rows; ++s) {
+    if (rectangle.contains(cells_[s])) chosen.set(s);
+  }
+  session_.selectSlots(chosen, slot);
+}
+
 model::SlotIndex OverviewWindow::neighbour(model::SlotIndex slot, int key) const {
-  switch (key) {
-    case Qt::Key_Left:
-      return std::max(slot - 1, 0);
-    case Qt::Key_Right:
-      return std::min(slot + 1, model::kSlotCount - 1);
-    default:
-      break;
+  if (key == Qt::Key_Left || key == Qt::Key_Right) {
+    // Along the row as seen; past its end, on to the start of the next row (or back to the
+    // end of the one before), as in reading.
+    const QPoint cell = cells_[slot];
+    const int step = key == Qt::Key_Right ? 1 : -1;
+    model::SlotIndex next = -1, wrapped = -1;
+    for (model::SlotIndex s = 0; s < model::kSlotCount; ++s) {
+      if (cells_[s] == QPoint(cell.x() + step, cell.y())) next = s;
+      if (cells_[s].y() == cell.y() + step &&
+          (wrapped < 0 || (cells_[s].x() - cells_[wrapped].x()) * step < 0))
+        wrapped = s;
+    }
+    return next >= 0 ? next : wrapped >= 0 ? wrapped : slot;
   }
   // Up and down: the nearest column of the row above or below.
   const int row = cells_[slot].y() + (key == Qt::Key_Up ? -1 : 1);
@@ -257,7 +309,7 @@ void OverviewWindow::keyPressEvent(QKeyEvent* event) {
              (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
     const model::SlotIndex to = neighbour(session_.currentSlot(), key);
     if (modifiers == Qt::ShiftModifier) {
-      session_.selectRange(to);
+      selectRangeTo(to);
     } else {
       session_.selectSlot(to);
     }

@@ -31,7 +31,7 @@ class OverviewWindow : public QWidget {
 
   SlotThumbnail* thumbnail(model::SlotIndex slot) const { return thumbnails_[slot]; }
   // Screen pixels per LED, chosen so that the window fits its screen.
-  int scale() const { return scale_; }
+  int scale() const;
   // What a drag from the thumbnail of `slot` carries: the whole selection when the slot is
   // one of several selected, else the slot alone.
   std::unique_ptr<QMimeData> dragData(model::SlotIndex slot) const;
@@ -57,6 +57,8 @@ class OverviewWindow : public QWidget {
   void bringMainWindowForward(model::SlotIndex slot);
   void startDrag(model::SlotIndex slot);
   void drop(const QList<int>& sources, model::SlotIndex target);
+  // `slot` becomes current and the selection runs to it from the range's start.
+  void selectRangeTo(model::SlotIndex slot);
   // The slot an arrow key leads to from `slot`, in the layout as shown.
   model::SlotIndex neighbour(model::SlotIndex slot, int key) const;
 
@@ -64,7 +66,7 @@ class OverviewWindow : public QWidget {
   Dialogs& dialogs_;
   QWidget* mainWindow_;
   QScrollArea* scrollArea_ = nullptr;
-  int scale_ = 2;
+  qreal scale_ = 2;  // logical pixels per LED: a whole number of screen pixels
   std::array<SlotThumbnail*, model::kSlotCount> thumbnails_{};
   // Each slot's row (counted over all groups) and column as laid out.
   std::array<QPoint, model::kSlotCount> cells_{};

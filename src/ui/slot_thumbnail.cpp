@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "model/slot_catalogue.hpp"
 #include "render/led_thumbnail.hpp"
@@ -30,6 +31,12 @@ QString litDescription(const model::LedGrid& picture) {
                     : QStringLiteral("светится %1 из %2").arg(lit).arg(model::kLedCount);
   }
   return text;
+}
+
+// The picture's logical size at `scale` logical pixels per LED, whole pixels rounded up.
+QSize pictureSize(qreal scale) {
+  return {static_cast<int>(std::ceil(model::kColumns * scale - 1e-6)),
+          static_cast<int>(std::ceil(model::kRows * scale - 1e-6))};
 }
 
 }  // namespace
@@ -61,7 +68,7 @@ QColor SlotThumbnail::unusedVeil() const {
   return veil;
 }
 
-SlotThumbnail::SlotThumbnail(model::SlotIndex slot, int scale, QWidget* parent)
+SlotThumbnail::SlotThumbnail(model::SlotIndex slot, qreal scale, QWidget* parent)
     : QWidget(parent), slot_(slot), scale_(scale) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // it fills itself: nothing behind it repaints
   setFocusPolicy(Qt::NoFocus);
@@ -73,18 +80,18 @@ SlotThumbnail::SlotThumbnail(model::SlotIndex slot, int scale, QWidget* parent)
   resize(sizeFor(scale, font()));
 }
 
-QSize SlotThumbnail::sizeFor(int scale, const QFont& font) {
-  const QSize picture = render::thumbnailSize(scale);
+QSize SlotThumbnail::sizeFor(qreal scale, const QFont& font) {
+  const QSize picture = pictureSize(scale);
   return {picture.width() + 2 * kPad,
           picture.height() + 2 * kPad + QFontMetrics(font).height() + 1};
 }
 
-QRect SlotThumbnail::pictureRect() const {
-  return {QPoint(kPad, kPad), render::thumbnailSize(scale_)};
-}
+QRect SlotThumbnail::pictureRect() const { return {QPoint(kPad, kPad), pictureSize(scale_)}; }
 
 int SlotThumbnail::deviceScale() const {
-  return std::max(render::kMinThumbnailScale, static_cast<int>(scale_ * devicePixelRatioF()));
+  // Rounded within a hair: 4/3 logical pixels at 150 % are 2 screen pixels, not 1.99.
+  return std::max(render::kMinThumbnailScale,
+                  static_cast<int>(std::floor(scale_ * devicePixelRatioF() + 1e-6)));
 }
 
 void SlotThumbnail::setPicture(const model::LedGrid& picture) {

@@ -29,14 +29,16 @@ class SlotThumbnail : public QWidget {
   Q_OBJECT
 
  public:
-  SlotThumbnail(model::SlotIndex slot, int scale, QWidget* parent);
+  // `scale` logical pixels per LED: a whole number of screen pixels, a fraction of a
+  // logical pixel on a scaled screen.
+  SlotThumbnail(model::SlotIndex slot, qreal scale, QWidget* parent);
 
   model::SlotIndex slot() const { return slot_; }
   const model::LedGrid& picture() const { return picture_; }
   bool isCurrent() const { return current_; }
   bool isSelected() const { return selected_; }
-  // The widget's size for `scale` screen pixels per LED and captions in `font`.
-  static QSize sizeFor(int scale, const QFont& font);
+  // The widget's size for `scale` logical pixels per LED and captions in `font`.
+  static QSize sizeFor(qreal scale, const QFont& font);
 
   void setPicture(const model::LedGrid& picture);
   void setMarks(bool current, bool selected);
@@ -72,7 +74,7 @@ class SlotThumbnail : public QWidget {
   int deviceScale() const;
 
   const model::SlotIndex slot_;
-  const int scale_;
+  const qreal scale_;
   model::LedGrid picture_{};
   QImage image_;  // the picture as drawn, made again when it is out of date
   bool imageValid_ = false;

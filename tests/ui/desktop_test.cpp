@@ -8,13 +8,17 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "editor/editor_session.hpp"
@@ -211,6 +215,45 @@ TEST(Screen, TheWholeFrameIsOnTheScreen) {
   EXPECT_TRUE(available.contains(frame)) << frame.right() << "," << frame.bottom();
   EXPECT_EQ(frame.top(), 393);
   EXPECT_EQ(frame.left(), std::min(229, available.right() + 1 - frame.width()));
+}
+
+// Run on every screen CTest fakes: a large one, where the window keeps its natural size, and
+// ones too small for it (1024 x 600, 1366 x 768 at 150 % and 200 %), where it scrolls.
+TEST(Screen, EveryControlCanBeScrolledIntoView) {
+  ShownWindow shown;
+  EditorWindow& form = *shown.form;
+  const QRect available = form.screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(form.frameGeometry()))
+      << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+  auto* area = qobject_cast<QScrollArea*>(form.centralWidget());
+  ASSERT_NE(area, nullptr);
+  QWidget* client = area->widget();
+  const bool fits = form.layout()->totalSizeHint().width() <= available.width() &&
+                    form.layout()->totalSizeHint().height() <= available.height();
+  if (fits) {
+    EXPECT_EQ(area->size(), client->size());  // no scroll bar where there is room
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  }
+  int checked = 0;
+  QWidget* viewport = area->viewport();
+  EXPECT_TRUE(available.contains(QRect(viewport->mapToGlobal(QPoint()), viewport->size())));
+  // Scrolled as far as it takes to show the control, or as much of it as the view holds.
+  const auto scrollTo = [](QScrollBar* bar, int start, int length, int view) {
+    bar->setValue(std::min(start, std::max(0, start + length - view)));
+  };
+  for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // The buttons below the client area are never shown.
+    if (!client->rect().contains(control->geometry())) continue;
+    ++checked;
+    const QRect at = control->geometry();
+    scrollTo(area->horizontalScrollBar(), at.x(), at.width(), viewport->width());
+    scrollTo(area->verticalScrollBar(), at.y(), at.height(), viewport->height());
+    const QRect seen =
+        QRect(control->mapTo(viewport, QPoint()), control->size()) & viewport->rect();
+    EXPECT_EQ(seen.size(), control->size().boundedTo(viewport->size()))
+        << control->objectName().toStdString();
+  }
+  EXPECT_GE(checked, 9);
 }
 
 // Run at QT_SCALE_FACTOR 1.5 and 2 by CTest, and at 1 with the rest. Each device pixel of

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <map>
 
 #include "editor/editor_session.hpp"
@@ -392,6 +393,106 @@ TEST_F(Overview, DraggingThumbnailsCopiesTheirPictures) {
   QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, {});
   QApplication::sendEvent(thumb(3), &enter);
   EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(Overview, TheShortcutBringsAMinimisedOverviewBackInFront) {
+  open();
+  overview->showMinimized();
+  ASSERT_TRUE(overview->isMinimized());
+  EXPECT_FALSE(viewAction->isChecked());  // as good as closed
+  form->activateWindow();
+  ASSERT_TRUE(waitUntilActive(form.get()));
+  list->setFocus();
+  key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(overview->isVisible());
+  EXPECT_FALSE(overview->isMinimized());
+  EXPECT_FALSE(form->isMinimized());
+  EXPECT_TRUE(viewAction->isChecked());
+  EXPECT_TRUE(waitUntilActive(overview));
+}
+
+// In the table of depths and rates (a column per rate, a row per depth: slot 16 + 4 * rate +
+// depth) the arrows and Shift follow the layout, not the list's order.
+TEST_F(Overview, InATableArrowsAndShiftClicksFollowTheLayout) {
+  open();
+  ASSERT_EQ(list->item(16)->text(), QStringLiteral("0 бит   - 44.1 кГц"));
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    int current;
+    std::vector<int> selected;
+  };
+  const Step steps[] = {
+      {"click", [&] { click(16); }, 16, {16}},
+      {"shift+click along the row",
+       [&] { click(44, Qt::ShiftModifier); },
+       44,
+       {16, 20, 24, 28, 32, 36, 40, 44}},
+      {"click", [&] { click(21); }, 21, {21}},
+      {"shift+click a rectangle",
+       [&] { click(30, Qt::ShiftModifier); },
+       30,
+       {21, 22, 25, 26, 29, 30}},
+      {"from the same start", [&] { click(29, Qt::ShiftModifier); }, 29, {21, 25, 29}},
+      {"shift+click out of the table: the list's range", [&] { click(50, Qt::ShiftModifier); }, 50,
+       [] {
+         std::vector<int> range;
+         for (int s = 21; s <= 50; ++s) range.push_back(s);
+         return range;
+       }()},
+      {"click", [&] { click(16); }, 16, {16}},
+      {"right: the next rate", [&] { key(Qt::Key_Right); }, 20, {20}},
+      {"down: the next depth", [&] { key(Qt::Key_Down); }, 21, {21}},
+      {"right", [&] { key(Qt::Key_Right); }, 25, {25}},
+      {"left", [&] { key(Qt::Key_Left); }, 21, {21}},
+      {"shift+right", [&] { key(Qt::Key_Right, Qt::ShiftModifier); }, 25, {21, 25}},
+      {"shift+down", [&] { key(Qt::Key_Down, Qt::ShiftModifier); }, 26, {21, 22, 25, 26}},
+      {"click the row's end", [&] { click(44); }, 44, {44}},
+      {"right: the next row's start", [&] { key(Qt::Key_Right); }, 17, {17}},
+      {"left: back to the row above's end", [&] { key(Qt::Key_Left); }, 44, {44}},
+      {"click the table's start", [&] { click(16); }, 16, {16}},
+      {"left: the group above", [&] { key(Qt::Key_Left); }, 15, {15}},
+      {"click DSD's last", [&] { click(57); }, 57, {57}},
+      {"right: the next group", [&] { key(Qt::Key_Right); }, 58, {58}},
+      {"right in one row", [&] { key(Qt::Key_Right); }, 59, {59}},
+      {"click the last", [&] { click(65); }, 65, {65}},
+      {"right: stays", [&] { key(Qt::Key_Right); }, 65, {65}},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(session.currentSlot(), step.current) << step.name;
+    EXPECT_EQ(list->selectedRow(), step.current) << step.name;
+    EXPECT_EQ(selected(), step.selected) << step.name;
+  }
+}
+
+TEST_F(Overview, ACopyPastItsGroupIsAskedAbout) {
+  pressLed(7);
+  open();
+  click(0);
+  click(1, Qt::ShiftModifier);  // slots 0 and 1, slot 0 lit at 7
+  dialogs->confirmations = {false};
+  dragAndDrop(0, 7);  // the last slot of "Вход не подключён"
+  ASSERT_EQ(dialogs->questions.size(), 1u);
+  EXPECT_EQ(dialogs->questions.back(),
+            QStringLiteral("Выбрано 2, а в группе «Вход не подключён» от «%1» до её конца только "
+                           "1. Скопировать остальные в режимы за её концом?")
+                .arg(list->item(7)->text()));
+  EXPECT_FALSE(thumb(7)->picture()[7]);
+  EXPECT_EQ(session.currentSlot(), 1);
+
+  dialogs->confirmations = {true};
+  dragAndDrop(0, 7);
+  EXPECT_EQ(dialogs->questions.size(), 2u);
+  EXPECT_TRUE(thumb(7)->picture()[7]);
+  EXPECT_EQ(selected(), (std::vector<int>{7, 8}));
+
+  // Inside the group, or past the last slot (refused anyway), nothing is asked.
+  dragAndDrop(7, 14);
+  EXPECT_TRUE(thumb(14)->picture()[7]);
+  dragAndDrop(14, 65);
+  EXPECT_EQ(dialogs->questions.size(), 2u);
+  EXPECT_EQ(dialogs->errors.size(), 1u);
 }
 
 TEST(Thumbnail, OneLedRedrawnMatchesTheWholePictureDrawnAgain) {

@@ -44,13 +44,14 @@ QStringList copiesIn(const QString& folder) {
 // A window with its own recovery folder and settings file, shown and activated.
 struct Editor {
   explicit Editor(const QString& folder, const QString& startFile = {},
-                  std::deque<RecoveryAnswer> answers = {})
+                  std::deque<RecoveryAnswer> answers = {}, std::deque<bool> confirmations = {})
       : settings(QDir(folder).filePath(QStringLiteral("../settings.ini")), QSettings::IniFormat),
         recent(settings),
         recovery(session, folder, kQuick) {
     auto fake = std::make_unique<ScriptedDialogs>();
     dialogs = fake.get();
     dialogs->recoveryAnswers = std::move(answers);
+    dialogs->confirmations = std::move(confirmations);
     window = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
     window->setRecovery(&recovery);
     window->setRecentSets(&recent);
@@ -159,6 +160,43 @@ TEST_F(Recovery, DeleteRemovesTheCopyAndLaterKeepsIt) {
   Editor deleting(folder(), {}, {RecoveryAnswer::kDelete});
   EXPECT_EQ(deleting.dialogs->said.size(), 1u);
   EXPECT_TRUE(copiesIn(folder()).isEmpty());
+}
+
+TEST_F(Recovery, ADamagedCopyIsAskedAboutOnceAndKeptOrDeleted) {
+  leaveCopy(3, {});
+  const QString cut = QDir(folder()).filePath(copiesIn(folder()).value(0));
+  ASSERT_TRUE(QFile::resize(cut, 20000));  // cut short
+  const QString junk = QDir(folder()).filePath(QStringLiteral("junk.recovery"));
+  {
+    QFile random(junk);
+    ASSERT_TRUE(random.open(QIODevice::WriteOnly));
+    random.write(QByteArray(23300, '\x5a'));
+  }
+  const QString question =
+      QStringLiteral("Найдена повреждённая копия для восстановления. Удалить её?");
+  {
+    Editor keeping(folder(), {}, {}, {false, false});  // "Нет" to both
+    EXPECT_EQ(keeping.dialogs->said, (std::vector<QString>{question, question}));
+  }
+  EXPECT_TRUE(QFile::exists(cut));
+  EXPECT_TRUE(QFile::exists(junk));
+  {
+    Editor again(folder());
+    EXPECT_TRUE(again.dialogs->said.empty());
+  }
+  // Changed since it was kept: asked again, and "Да" deletes it and its mark.
+  {
+    QFile random(junk);
+    ASSERT_TRUE(random.open(QIODevice::Append));
+    random.write("x");
+  }
+  {
+    Editor deleting(folder(), {}, {}, {true});
+    EXPECT_EQ(deleting.dialogs->said, std::vector<QString>{question});
+  }
+  EXPECT_FALSE(QFile::exists(junk));
+  EXPECT_TRUE(QFile::exists(cut));
+  EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("junk*")}, QDir::Files), QStringList());
 }
 
 TEST_F(Recovery, TheStartFileOpensAfterTheQuestion) {

@@ -690,6 +690,14 @@ TEST_F(Window, TooltipsSayWhatTheMarkerMeansAndShowTheWholeOption) {
   EXPECT_EQ(idle->toolTip(), QString::fromUtf8(model::kIdleDisplayModeEntries[1]));
   EXPECT_EQ(control<QComboBox>("ComboBox1")->toolTip(),
             QString::fromUtf8(model::kRateDisplayModeEntries[0]));
+  // The list cuts long captions at its edge: each entry's tooltip is the whole caption.
+  int cut = 0;
+  for (int row = 0; row < list->count(); ++row) {
+    QListWidgetItem* entry = list->item(row);
+    EXPECT_EQ(entry->data(Qt::ToolTipRole).toString(), entry->text()) << row;
+    if (list->fontMetrics().horizontalAdvance(entry->text()) > list->viewport()->width() - 4) ++cut;
+  }
+  EXPECT_GT(cut, 0);
 }
 
 TEST(WindowBeforeActivation, TheListHasNoEntrySelected) {
