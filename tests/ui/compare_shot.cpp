@@ -4,28 +4,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <cstdio>
 
 #include "editor/editor_session.hpp"
 #include "ui/device_window.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
+#include "shot_window.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: compare_shot device.png comparison.png\n");
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZEDA_TEST_SCREENS "/laptop.json");
+  uishot::useLaptopScreen();
   QApplication app(argc, argv);
   editor::EditorSession session;
   ui::EditorWindow form(session, QStringLiteral("Zedavozazu"));
-  form.show();
-  form.activateWindow();
-  QElapsedTimer waited;
-  waited.start();
-  while (!form.isActiveWindow() && waited.elapsed() < 5000) QApplication::processEvents();
+  uishot::showActive(form);
   session.fillDefaultSet();
   // "24 бит - 96.0 кГц" behind "16 бит - 96.0 кГц": the depths differ, the rates align.
   session.selectSlot(29);

@@ -2,28 +2,23 @@
 // Offscreen; run by hand when the overview's look changes.
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 
 #include "editor/editor_session.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/overview_window.hpp"
+#include "shot_window.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: overview_shot out.png\n");
     return 2;
   }
-  // On a 1366 x 768 laptop screen, the smallest the overview is made for.
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZEDA_TEST_SCREENS "/laptop.json");
+  uishot::useLaptopScreen();
   QApplication app(argc, argv);
   editor::EditorSession session;
   ui::EditorWindow form(session, QStringLiteral("Zedavozazu"));
-  form.show();
-  form.activateWindow();
-  QElapsedTimer waited;
-  waited.start();
-  while (!form.isActiveWindow() && waited.elapsed() < 5000) QApplication::processEvents();
+  uishot::showActive(form);
   session.fillDefaultSet();
   // A few slots selected, the current one framed.
   session.selectSlot(20);

@@ -1,27 +1,23 @@
 // Draws the window with the drawing tools at work, as the README shows it:
 // `tools_shot out.png`. Offscreen; run by hand when the tools' look changes.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 
 #include "editor/editor_session.hpp"
 #include "model/text_picture.hpp"
 #include "ui/editor_window.hpp"
+#include "shot_window.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: tools_shot out.png\n");
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZEDA_TEST_SCREENS "/laptop.json");
+  uishot::useLaptopScreen();
   QApplication app(argc, argv);
   editor::EditorSession session;
   ui::EditorWindow form(session, QStringLiteral("Zedavozazu"));
-  form.show();
-  form.activateWindow();
-  QElapsedTimer waited;
-  waited.start();
-  while (!form.isActiveWindow() && waited.elapsed() < 5000) QApplication::processEvents();
+  uishot::showActive(form);
 
   const auto at = [](int column, int row) { return model::ledNumber(column, row); };
   model::LedGrid text{};
