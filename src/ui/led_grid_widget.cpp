@@ -209,7 +209,6 @@ void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = lastPos_ + delta * i / steps;
     const std::optional<model::LedNumber> led = model::ledAt(at.x(), at.y());
     if (led && led != under_) {
-      emit ledDraggedOver(*led);
       emit strokeMoved(*led, constrain);
     }
     under_ = led;
@@ -244,7 +243,6 @@ void LedGridWidget::press(const QPoint& pos, Qt::MouseButton button) {
   stroking_ = under_.has_value();
   lastPos_ = inWindow;
   if (under_) {
-    emit ledPressed(*under_);
     emit strokeBegun(*under_, button != Qt::RightButton);
   }
 }

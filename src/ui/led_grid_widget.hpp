@@ -48,16 +48,15 @@ class LedGridWidget : public QWidget {
   QString comparisonDescription(model::LedNumber n) const;
 
  signals:
-  // Any mouse button; the second press of a double click too.
-  void ledPressed(model::LedNumber n);
-  // While the button that pressed an LED stays down: each further LED the pointer
-  // enters, in order along its path, so a fast move leaves no gaps.
-  void ledDraggedOver(model::LedNumber n);
-  // The same press and drag for the drawing tools: with the left button `lit`, with the
-  // right one not; `constrain` while Shift is held. A release ends the stroke.
+  // A press of any mouse button on LED n (the second press of a double click too): with
+  // the left button `lit`, with the right one not.
   void strokeBegun(model::LedNumber n, bool lit);
+  // While the button stays down: each further LED the pointer enters, in order along its
+  // path, so a fast move leaves no gaps; `constrain` while Shift is held.
   void strokeMoved(model::LedNumber n, bool constrain);
+  // The release ends the stroke.
   void strokeEnded();
+  // The keyboard's cursor moved to n.
   void cursorMoved(model::LedNumber n);
   // The LED under the pointer as it moves, button down or not; none once it leaves the
   // LEDs.
