@@ -811,7 +811,12 @@ int main(int argc, char** argv) {
   const QString screen = qEnvironmentVariable("ZEDA_TEST_SCREEN", QStringLiteral("desktop"));
   qputenv("QT_QPA_PLATFORM",
           "offscreen:configfile=" ZEDA_TEST_SCREENS "/" + screen.toUtf8() + ".json");
-  // Settings and recovery copies go to Qt's test folders, never the user's own.
+  // CTest runs each test in a process of its own, several at once: a home of its own keeps
+  // one test's settings and recovery copies from another's, and from the user's.
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  qputenv("HOME", QFile::encodeName(home.path()));
+  // Settings and recovery copies go to Qt's test folders inside it.
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   ui::installQtTranslations(app);  // as main() does
