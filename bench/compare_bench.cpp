@@ -5,11 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <memory>
 
 #include "editor/editor_session.hpp"
+#include "event_loop.hpp"
 #include "model/default_set.hpp"
 #include "ui/device_window.hpp"
 #include "ui/editor_window.hpp"
@@ -32,23 +32,10 @@ class PaintWatch : public QObject {
 
 PaintWatch* watch = nullptr;
 
-template <typename Done>
-bool pumpUntil(Done done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > 1000) return false;
-    QApplication::processEvents();
-  }
-  return true;
-}
-
 // The editor as main() makes it, with the default set, on slot 30, shown and painted.
 struct Editor {
   Editor() : window(session, QStringLiteral("Zedavozazu")) {
-    window.show();
-    window.activateWindow();
-    pumpUntil([&] { return QApplication::activeWindow() == &window; });
+    benchloop::showActive(window);
     session.fillDefaultSet();
     session.selectSlot(30);
     QApplication::processEvents();
@@ -65,7 +52,7 @@ struct Editor {
     QMouseEvent up(QEvent::MouseButtonRelease, at, grid->mapToGlobal(at), Qt::LeftButton,
                    Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &up);
-    return pumpUntil([&] { return watch->gridPainted; });
+    return benchloop::pumpUntil([&] { return watch->gridPainted; });
   }
 
   editor::EditorSession session;
@@ -95,7 +82,7 @@ void OpenDeviceWindow(benchmark::State& state) {
     watch->reset();
     state.ResumeTiming();
     item->trigger();
-    if (!pumpUntil([&] { return watch->devicePainted; })) {
+    if (!benchloop::pumpUntil([&] { return watch->devicePainted; })) {
       state.SkipWithError("the device window was not painted");
     }
     state.PauseTiming();

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <optional>
 
 #include "editor/editor_session.hpp"
+#include "event_loop.hpp"
 #include "support/accessibility_client.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -37,26 +37,9 @@ void hear(QAccessibleEvent* event) {
   }
 }
 
-// Runs the event loop until the grid was painted; false after a second without it.
-bool pumpUntilPainted(PaintWatch& watch) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!watch.painted) {
-    if (timer.elapsed() > 1000) return false;
-    QApplication::processEvents();
-  }
-  return true;
-}
-
 struct Editor {
   Editor() : window(session, QStringLiteral("Zedavozazu")) {
-    window.show();
-    window.activateWindow();
-    QElapsedTimer timer;
-    timer.start();
-    while (QApplication::activeWindow() != &window && timer.elapsed() < 1000) {
-      QApplication::processEvents();
-    }
+    benchloop::showActive(window);
     QApplication::processEvents();
     grid = window.findChild<ui::LedGridWidget*>(QStringLiteral("Shape1"));
     grid->installEventFilter(&watch);
@@ -72,14 +55,14 @@ struct Editor {
     QMouseEvent up(QEvent::MouseButtonRelease, at, grid->mapToGlobal(at), Qt::LeftButton,
                    Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &up);
-    return pumpUntilPainted(watch);
+    return benchloop::pumpUntil([&] { return watch.painted; });
   }
   // The cursor one LED right or back left, until the grid is repainted.
   bool moveCursor(bool right) {
     watch.painted = false;
     QKeyEvent key(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(grid, &key);
-    return pumpUntilPainted(watch);
+    return benchloop::pumpUntil([&] { return watch.painted; });
   }
 
   editor::EditorSession session;

@@ -6,13 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <cstdlib>
 #include <memory>
 #include <set>
 
 #include "editor/editor_session.hpp"
+#include "event_loop.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/overview_window.hpp"
@@ -44,24 +44,10 @@ class PaintWatch : public QObject {
   }
 };
 
-// Runs the event loop until `done` holds; false after a second without it.
-template <typename Done>
-bool pumpUntil(Done done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > 1000) return false;
-    QApplication::processEvents();
-  }
-  return true;
-}
-
 // The editor as main() makes it, shown, activated once and painted.
 struct Editor {
   Editor() : window(session, QStringLiteral("Zedavozazu")) {
-    window.show();
-    window.activateWindow();
-    pumpUntil([&] { return QApplication::activeWindow() == &window; });
+    benchloop::showActive(window);
     QApplication::processEvents();
     grid = window.findChild<ui::LedGridWidget*>(QStringLiteral("Shape1"));
     view = window.findChild<QAction*>(QStringLiteral("ViewOverview"));
@@ -69,7 +55,7 @@ struct Editor {
   bool openOverview(PaintWatch& watch) {
     watch.reset();
     view->setChecked(true);
-    return pumpUntil([&] { return watch.overviewPainted(); });
+    return benchloop::pumpUntil([&] { return watch.overviewPainted(); });
   }
   // A press on LED 100 (it toggles), until the grid, and the thumbnail when asked, repainted.
   bool press(PaintWatch& watch, bool withThumbnail) {
@@ -82,7 +68,7 @@ struct Editor {
     QMouseEvent up(QEvent::MouseButtonRelease, at, grid->mapToGlobal(at), Qt::LeftButton,
                    Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &up);
-    return pumpUntil(
+    return benchloop::pumpUntil(
         [&] { return watch.gridPainted && (!withThumbnail || watch.thumbnailPainted); });
   }
 
