@@ -281,6 +281,47 @@ QString recoveryErrorText(const RecoveryError& error) {
   return text;
 }
 
+namespace {
+
+// The rest of a recovery message, after the copy's name: why, then what follows.
+QString afterCopyName(const RecoveryError& error, const char* then) {
+  const QString why = error.kind == RecoveryErrorKind::kCannotWrite ? recoveryObstacleText(error)
+                                                                    : because(error.systemError);
+  return why + QStringLiteral(". ") + QString::fromUtf8(then);
+}
+
+}  // namespace
+
+QString recoveryNotRemovedText(const RecoveryError& error, const QString& file) {
+  return QStringLiteral("Не удалось удалить копию для восстановления %1")
+             .arg(quoted(QDir::toNativeSeparators(file))) +
+         because(error.systemError);
+}
+
+Message recoveryNotRemovedMessage(const RecoveryError& error, const QString& file) {
+  return errorMessage(recoveryNotRemovedText(error, file) +
+                      QStringLiteral(". При следующем запуске о ней спросят снова"));
+}
+
+Message recoveryNotTakenOverMessage(const RecoveryError& error, const QString& file) {
+  const QString name = quoted(QDir::toNativeSeparators(file));
+  if (error.kind == RecoveryErrorKind::kGone) {
+    return errorMessage(
+        QStringLiteral("Набор восстановлен, хотя его копию %1 тем временем удалил другой "
+                       "редактор: новая копия будет записана")
+            .arg(name));
+  }
+  return errorMessage(
+      QStringLiteral("Набор восстановлен, но его копия %1 осталась на прежнем месте").arg(name) +
+      afterCopyName(error, "При следующем запуске о ней спросят снова"));
+}
+
+Message damagedCopyNotKeptMessage(const RecoveryError& error, const QString& file) {
+  return errorMessage(QStringLiteral("Не удалось отметить, что повреждённая копия %1 оставлена")
+                          .arg(quoted(QDir::toNativeSeparators(file))) +
+                      afterCopyName(error, "При следующем запуске о ней спросят снова"));
+}
+
 Message fontErrorMessage(const fonts::FontError& error, const QString& path) {
   using fonts::FontErrorKind;
   const QString file = QDir::toNativeSeparators(path);

@@ -20,7 +20,8 @@ namespace editor {
 // - kNotice: a result, or a failure of the set's own file (.pct), which the editor
 //   detects itself and after which everything is as it was. Shown in the notice box.
 // - kError: a picture, a sheet, the clipboard or a drop the editor could not take, in the
-//   words of the readers' errors. Shown in the error display.
+//   words of the readers' errors, or a recovery copy it could not remove or take over.
+//   Shown in the error display.
 enum class Severity { kNotice, kError };
 
 struct Message {
@@ -104,6 +105,16 @@ QString imageErrorText(const exchange::ImageError& error, const QString& path);
 // The line the window shows in its title, without a box, when the recovery copy could not
 // be written.
 QString recoveryErrorText(const RecoveryError& error);
+
+// A recovery copy, the file `file`, that could not be removed: in the title when saved work
+// leaves it behind, and the start of recoveryNotRemovedMessage().
+QString recoveryNotRemovedText(const RecoveryError& error, const QString& file);
+// A copy that "Удалить" or closing the editor could not remove: it is offered again.
+Message recoveryNotRemovedMessage(const RecoveryError& error, const QString& file);
+// The work of the copy `file` was restored, but the copy could not become this editor's own.
+Message recoveryNotTakenOverMessage(const RecoveryError& error, const QString& file);
+// A damaged copy the user kept could not be marked so: it is asked about again.
+Message damagedCopyNotKeptMessage(const RecoveryError& error, const QString& file);
 
 // Said once, in the title as a recovery failure is, when the settings file is not a
 // regular file and was left alone.

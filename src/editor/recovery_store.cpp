@@ -65,6 +65,14 @@ QByteArray keptStamp(const QFileInfo& copy) {
          QByteArray::number(copy.lastModified().toMSecsSinceEpoch()) + '\n';
 }
 
+// Nothing to remove is success; otherwise errno says why the file stays (QFile would not).
+model::Status<RecoveryError> removeFile(const QString& file) {
+  if (std::remove(QFile::encodeName(file).constData()) == 0) return model::Done{};
+  const int error = errno;
+  if (error == ENOENT || error == ENOTDIR) return model::Done{};  // no such file
+  return RecoveryError{RecoveryErrorKind::kCannotRemove, error};
+}
+
 }  // namespace
 
 RecoveryCopy::RecoveryCopy(QString file, RecoveryContent content, std::unique_ptr<QLockFile> claim)
@@ -169,10 +177,7 @@ model::Status<RecoveryError> RecoveryStore::write(const model::ImageSet& asSaved
 }
 
 model::Status<RecoveryError> RecoveryStore::remove() {
-  QFile copy(copyFile());
-  if (copy.exists() && !copy.remove()) {
-    return RecoveryError{RecoveryErrorKind::kCannotRemove};
-  }
+  if (auto removed = removeFile(copyFile()); !removed) return removed;
   // Only with the copy gone: a lock released first would let another editor offer it.
   lock_.reset();
   return model::Done{};
@@ -248,10 +253,7 @@ model::Status<RecoveryError> RecoveryStore::keepDamaged(RecoveryCopy&& copy) con
 
 model::Status<RecoveryError> RecoveryStore::discard(RecoveryCopy&& copy) const {
   const RecoveryCopy claimed = std::move(copy);  // the claim ends with this function
-  QFile file(claimed.file());
-  if (file.exists() && !file.remove()) {
-    return RecoveryError{RecoveryErrorKind::kCannotRemove};
-  }
+  if (auto removed = removeFile(claimed.file()); !removed) return removed;
   QFile::remove(claimed.file() + kKeptSuffix);
   return model::Done{};
 }

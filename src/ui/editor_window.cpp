@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "editor/messages.hpp"
 #include "editor/session_recovery.hpp"
 #include "model/display_options.hpp"
 #include "model/slot_catalogue.hpp"
@@ -226,7 +227,12 @@ void EditorWindow::showOverview(bool shown) {
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (files_->settleUnsavedChanges()) {
     // Saved, not to be saved, or nothing unsaved: no copy is needed any more.
-    if (recovery_) recovery_->close();
+    if (recovery_) {
+      if (auto closed = recovery_->close(); !closed) {
+        showMessage(*dialogs_,
+                    editor::recoveryNotRemovedMessage(closed.error(), recovery_->copyFile()));
+      }
+    }
     event->accept();
   } else {
     event->ignore();
@@ -256,6 +262,8 @@ void EditorWindow::setRecovery(editor::SessionRecovery* recovery) {
   recovery_ = recovery;
   files_->setRecovery(recovery);
   connect(recovery_, &editor::SessionRecovery::writeFailed, this,
+          &EditorWindow::showRecoveryNotice);
+  connect(recovery_, &editor::SessionRecovery::removeFailed, this,
           &EditorWindow::showRecoveryNotice);
   connect(recovery_, &editor::SessionRecovery::writeSucceeded, this,
           [this] { setWindowTitle(title_); });

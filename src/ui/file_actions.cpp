@@ -35,25 +35,31 @@ void FileActions::afterFirstActivation() {
 void FileActions::offerRecoveryCopies() {
   if (!recovery_) return;
   for (editor::RecoveryCopy& damaged : recovery_->damagedCopies()) {
+    const QString file = damaged.file();
     if (dialogs_.confirm(editor::damagedRecoveryQuestion())) {
-      recovery_->discard(std::move(damaged));
-    } else {
-      recovery_->keepDamaged(std::move(damaged));
+      if (auto removed = recovery_->discard(std::move(damaged)); !removed)
+        showMessage(dialogs_, editor::recoveryNotRemovedMessage(removed.error(), file));
+    } else if (auto kept = recovery_->keepDamaged(std::move(damaged)); !kept) {
+      showMessage(dialogs_, editor::damagedCopyNotKeptMessage(kept.error(), file));
     }
   }
   for (editor::RecoveryCopy& copy : recovery_->orphans()) {
+    const QString file = copy.file();
     switch (dialogs_.askToRecover(editor::recoveryQuestion(copy.content().savedAt))) {
       case RecoveryAnswer::kRestore: {
         const QString sourceFile = copy.content().sourceFile;
-        recovery_->restore(std::move(copy));
+        const auto adopted = recovery_->restore(std::move(copy));
         // The save dialog offers the file the work came from.
         remember(FileDialog::kSaveSet, sourceFile);
         emit setReplaced();
+        if (!adopted)
+          showMessage(dialogs_, editor::recoveryNotTakenOverMessage(adopted.error(), file));
         // The window holds one set: the other copies wait for the next start.
         return;
       }
       case RecoveryAnswer::kDelete:
-        recovery_->discard(std::move(copy));
+        if (auto removed = recovery_->discard(std::move(copy)); !removed)
+          showMessage(dialogs_, editor::recoveryNotRemovedMessage(removed.error(), file));
         break;
       case RecoveryAnswer::kLater:
         break;

@@ -40,6 +40,29 @@ TEST(Messages, RecoveryFailuresAreSaidInRussian) {
                                    "для чтения"));
 }
 
+// A recovery copy that could not be removed, kept or taken over is named, with the reason
+// and what happens to it; the error display adds the full stop.
+TEST(Messages, RecoveryCopiesLeftBehindAreNamedWithTheReason) {
+  const QString file = QStringLiteral("/home/u/.local/share/Zedavozazu/recovery/1.recovery");
+  const RecoveryError denied{RecoveryErrorKind::kCannotRemove, EACCES};
+  const RecoveryError lockHeld{RecoveryErrorKind::kCannotWrite, 0,
+                               static_cast<std::int64_t>(RecoveryObstacle::kLockHeld)};
+  const QString name = QStringLiteral("«") + file + QStringLiteral("»");
+  EXPECT_EQ(recoveryNotRemovedText(denied, file),
+            "Не удалось удалить копию для восстановления " + name + ": нет прав доступа");
+  EXPECT_EQ(recoveryNotRemovedMessage(denied, file),
+            errorMessage("Не удалось удалить копию для восстановления " + name +
+                         ": нет прав доступа. При следующем запуске о ней спросят снова"));
+  EXPECT_EQ(recoveryNotTakenOverMessage(lockHeld, file),
+            errorMessage("Набор восстановлен, но его копия " + name +
+                         " осталась на прежнем месте: файл блокировки занят другим процессом. "
+                         "При следующем запуске о ней спросят снова"));
+  EXPECT_EQ(damagedCopyNotKeptMessage({RecoveryErrorKind::kCannotWrite, ENOSPC}, file),
+            errorMessage("Не удалось отметить, что повреждённая копия " + name +
+                         " оставлена: на диске нет места. При следующем запуске о ней спросят "
+                         "снова"));
+}
+
 // The common reasons in Russian; any other in the system's words with its number.
 TEST(Messages, SystemReasonsAreRussianForTheCommonErrors) {
   const std::pair<int, const char*> cases[] = {
