@@ -379,6 +379,16 @@ QString missingCharactersText(const std::u32string& missing) {
   return text;
 }
 
+QString textOverflowText(int columns) {
+  return QStringLiteral("Текст шире матрицы на %1 и будет обрезан, как показано.")
+      .arg(russianCount(columns, "столбец", "столбца", "столбцов"));
+}
+
+QString defaultSetOverflowText(int count, const QString& first) {
+  return QStringLiteral("Шире матрицы и будут обрезаны: %1 из 66, например «%2».")
+      .arg(russianCount(count, "текст", "текста", "текстов"), first);
+}
+
 Message setOpenedMessage(const model::Status<pctfile::FileError>& opened) {
   return {Severity::kNotice, opened ? kReadText : fileErrorText(opened.error())};
 }

@@ -98,6 +98,12 @@ Message fontErrorMessage(const fonts::FontError& error, const QString& path);
 // past the eighth, "и ещё N".
 QString missingCharactersText(const std::u32string& missing);
 
+// Under the text dialog's preview: the text is wider than the matrix by `columns` and is
+// cut as shown.
+QString textOverflowText(int columns);
+// Under the default-set dialog's fields: `count` of the 66 texts are cut, `first` the first.
+QString defaultSetOverflowText(int count, const QString& first);
+
 // The error display's text for a picture or a sheet, the file `path`, that could not be
 // read or written.
 QString imageErrorText(const exchange::ImageError& error, const QString& path);

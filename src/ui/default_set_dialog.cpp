@@ -72,10 +72,7 @@ void DefaultSetDialog::showOverflow() {
       continue;
     if (cut++ == 0) first = QString::fromStdString(model::defaultSlotText(slot));
   }
-  overflow_->setText(
-      cut == 0 ? QString()
-               : QStringLiteral("Шире матрицы и будут обрезаны: %1 из 66, например «%2».")
-                     .arg(editor::russianCount(cut, "текст", "текста", "текстов"), first));
+  overflow_->setText(cut == 0 ? QString() : editor::defaultSetOverflowText(cut, first));
 }
 
 }  // namespace ui

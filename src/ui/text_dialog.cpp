@@ -87,10 +87,7 @@ void TextDialog::redraw() {
   preview_->setGrid(picture_);
   missing_->setText(drawn.missing.empty() ? QString()
                                           : editor::missingCharactersText(drawn.missing));
-  overflow_->setText(overflow > 0 ? QStringLiteral("Текст шире матрицы на %1 и будет обрезан, "
-                                                   "как показано.")
-                                        .arg(editor::russianCount(overflow, "столбец", "столбца", "столбцов"))
-                                  : QString());
+  overflow_->setText(overflow > 0 ? editor::textOverflowText(overflow) : QString());
 }
 
 }  // namespace ui

@@ -63,6 +63,16 @@ TEST(Messages, RecoveryCopiesLeftBehindAreNamedWithTheReason) {
                          "снова"));
 }
 
+// The lettering dialogs' notes on cut text agree with their counts.
+TEST(Messages, CutTextNotesAgreeWithTheirCounts) {
+  EXPECT_EQ(textOverflowText(1),
+            QStringLiteral("Текст шире матрицы на 1 столбец и будет обрезан, как показано."));
+  EXPECT_EQ(textOverflowText(12),
+            QStringLiteral("Текст шире матрицы на 12 столбцов и будет обрезан, как показано."));
+  EXPECT_EQ(defaultSetOverflowText(3, QStringLiteral("DSD 256")),
+            QStringLiteral("Шире матрицы и будут обрезаны: 3 текста из 66, например «DSD 256»."));
+}
+
 // The common reasons in Russian; any other in the system's words with its number.
 TEST(Messages, SystemReasonsAreRussianForTheCommonErrors) {
   const std::pair<int, const char*> cases[] = {
