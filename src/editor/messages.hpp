@@ -24,6 +24,8 @@ namespace editor {
 //   Shown in the error display.
 enum class Severity { kNotice, kError };
 
+// An error's text ends without a full stop: the error display adds it (ui's
+// withFullStop()), the one place that does. A notice is shown as it is written.
 struct Message {
   Severity severity = Severity::kNotice;
   QString text;
@@ -54,7 +56,7 @@ inline const QString kClipboardOwnerSilentText = QStringLiteral(
 // Drops the window does not take.
 inline const QString kDropOneFileText =
     QStringLiteral("Перенесите в окно один файл: несколько файлов сразу не принимаются");
-inline const QString kDropNotLocalText = QStringLiteral("Перенести можно только файл с диска.");
+inline const QString kDropNotLocalText = QStringLiteral("Перенести можно только файл с диска");
 
 // "COUNT NOUN" with the noun in the form that agrees with the count: `one` for 1, 21,
 // 101; `few` for 2 to 4, 22 to 24; `many` for 0, 5 to 20, 11 to 14 after any hundred.

@@ -157,8 +157,8 @@ TEST(Messages, EachMessageNamesItsSeverity) {
             errorMessage(kClipboardEmptyText));
 }
 
-// Every font failure is an error in one full Russian sentence that names the file; a font too
-// tall names its height.
+// Every font failure is an error in one full Russian sentence that names the file, its full
+// stop left to the error display; a font too tall names its height.
 TEST(Messages, FontFailuresNameTheFileInFullSentences) {
   using fonts::FontErrorKind;
   const QString path = QStringLiteral("/tmp/шрифты/big.bdf");
@@ -172,11 +172,11 @@ TEST(Messages, FontFailuresNameTheFileInFullSentences) {
     EXPECT_EQ(message.severity, Severity::kError);
     EXPECT_TRUE(message.text.contains(QStringLiteral("«") + path + QStringLiteral("»")));
     EXPECT_TRUE(message.text.at(0).isUpper());
-    EXPECT_TRUE(message.text.endsWith(u'.'));
+    EXPECT_FALSE(message.text.endsWith(u'.')) << "the error display adds the full stop";
   }
   EXPECT_EQ(fontErrorMessage({FontErrorKind::kTooTall, 0, 12}, path).text,
             QStringLiteral("Шрифт «/tmp/шрифты/big.bdf» не помещается в 8 строк матрицы: его "
-                           "высота — 12 строк."));
+                           "высота — 12 строк"));
   EXPECT_EQ(missingCharactersText(U"Жщ"), QStringLiteral("В шрифте нет: «Ж», «щ»"));
   EXPECT_EQ(missingCharactersText(U"абвгдеёжзи"),
             QStringLiteral("В шрифте нет: «а», «б», «в», «г», «д», «е», «ё», «ж» и ещё 2"));
