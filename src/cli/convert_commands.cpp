@@ -10,7 +10,7 @@
 #include "cli/messages.hpp"
 #include "cli/native_names.hpp"
 #include "cli/set_change.hpp"
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 #include "cli/slot_pictures.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/picture_conversion.hpp"

@@ -3,7 +3,7 @@
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
 #include "cli/messages.hpp"
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 #include "cli/slot_lists.hpp"
 #include "cli/slot_pictures.hpp"
 #include "cli/terminal_drawing.hpp"

@@ -11,7 +11,7 @@
 #include "cli/messages.hpp"
 #include "cli/native_names.hpp"
 #include "cli/set_change.hpp"
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 #include "fonts/default_lettering.hpp"
 #include "fonts/font_list.hpp"
 #include "fonts/text_layout.hpp"

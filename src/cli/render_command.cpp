@@ -4,7 +4,7 @@
 #include "cli/contact_sheet.hpp"
 #include "cli/image_files.hpp"
 #include "cli/messages.hpp"
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 
 namespace cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/messages.hpp"
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 #include "cli/slot_lists.hpp"
 
 namespace cli {

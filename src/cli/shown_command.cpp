@@ -6,7 +6,7 @@
 #include "cli/arguments.hpp"
 #include "cli/commands.hpp"
 #include "cli/messages.hpp"
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 #include "model/device_state.hpp"
 #include "model/device_state_text.hpp"
 

@@ -1,4 +1,4 @@
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 
 #include <cstdint>
 
