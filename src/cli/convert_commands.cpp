@@ -6,7 +6,7 @@
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
 #include "cli/error_texts.hpp"
-#include "cli/image_files.hpp"
+#include "cli/image_io.hpp"
 #include "cli/messages.hpp"
 #include "cli/native_names.hpp"
 #include "cli/set_change.hpp"

@@ -6,7 +6,7 @@
 #include "cli/commands.hpp"
 #include "cli/contact_sheet.hpp"
 #include "cli/font_panels.hpp"
-#include "cli/image_files.hpp"
+#include "cli/image_io.hpp"
 #include "cli/lettering_options.hpp"
 #include "cli/messages.hpp"
 #include "cli/native_names.hpp"

@@ -2,7 +2,7 @@
 #include "cli/arguments.hpp"
 #include "cli/commands.hpp"
 #include "cli/contact_sheet.hpp"
-#include "cli/image_files.hpp"
+#include "cli/image_io.hpp"
 #include "cli/messages.hpp"
 #include "cli/set_io.hpp"
 
