@@ -3,11 +3,11 @@
 #include <iterator>
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
 #include "cli/error_texts.hpp"
 #include "cli/image_io.hpp"
-#include "cli/messages.hpp"
 #include "cli/native_names.hpp"
 #include "cli/set_change.hpp"
 #include "cli/set_io.hpp"

@@ -1,9 +1,9 @@
 // pct render: a contact sheet of a whole set.
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/commands.hpp"
 #include "cli/contact_sheet.hpp"
 #include "cli/image_io.hpp"
-#include "cli/messages.hpp"
 #include "cli/set_io.hpp"
 
 namespace cli {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/messages.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/set_io.hpp"
 #include "cli/slot_lists.hpp"
 
