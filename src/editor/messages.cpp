@@ -10,7 +10,7 @@
 
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "model/slot_catalogue.hpp"
 
 namespace editor {
@@ -34,7 +34,7 @@ QString bytesText(qint64 count) { return russianCount(count, "байт", "бай
 // сохранён". Without the final full stop, as an error's text.
 QString writtenAsideText(const pctfile::FileError& error, const QString& file,
                          const QString& kept) {
-  const QString copy = pctfile::fileNameFromBytes(error.keptCopy);
+  const QString copy = fileio::fileNameFromBytes(error.keptCopy);
   if (error.kind == pctfile::FileErrorKind::kNewContentKeptAside) {
     return QStringLiteral(
                "Не удалось перезаписать %1: в нём осталось прежнее содержимое. %2 в "

@@ -9,7 +9,7 @@
 #include "editor/messages.hpp"
 #include "editor/recent_sets.hpp"
 #include "editor/session_recovery.hpp"
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "ui/picture_dialog.hpp"
 
 namespace ui {
@@ -165,7 +165,7 @@ namespace {
 QString localFileOf(const QUrl& url) {
   if (!url.isLocalFile()) return {};
   if (!url.host().isEmpty()) return url.toLocalFile();  // a share: //host/path
-  return pctfile::fileNameFromBytes(
+  return fileio::fileNameFromBytes(
       QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
