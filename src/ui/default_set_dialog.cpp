@@ -4,12 +4,12 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "editor/messages.hpp"
 #include "fonts/default_lettering.hpp"
 #include "model/default_set.hpp"
+#include "ui/dialog_buttons.hpp"
 #include "ui/lettering_controls.hpp"
 
 namespace ui {
@@ -38,11 +38,7 @@ DefaultSetDialog::DefaultSetDialog(QWidget* parent, Dialogs& dialogs, int select
   overflow_->setObjectName(QStringLiteral("DefaultSetOverflow"));
   overflow_->setTextFormat(Qt::PlainText);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = okCancelButtons(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(explanation);
