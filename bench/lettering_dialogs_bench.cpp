@@ -14,7 +14,7 @@
 #include <QStandardPaths>
 
 #include "ui/default_set_dialog.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 #include "ui/text_dialog.hpp"
 
 namespace {

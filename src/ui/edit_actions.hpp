@@ -4,7 +4,7 @@
 
 #include "editor/editor_session.hpp"
 #include "ui/clipboard_owner.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 
 #include "editor/editor_session.hpp"
 #include "model/geometry.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 class QComboBox;
 class QFrame;

@@ -8,7 +8,7 @@
 #include "editor/editor_session.hpp"
 #include "editor/file_kinds.hpp"
 #include "import/bitmap.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 class QImage;
 class QMenu;

@@ -8,7 +8,7 @@
 #include <QSpinBox>
 
 #include "editor/messages.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 namespace ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "editor/editor_session.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 class QMimeData;
 class QScrollArea;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 namespace uitest {
 

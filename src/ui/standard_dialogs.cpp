@@ -1,4 +1,4 @@
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 #include <QFileDialog>
 #include <QMessageBox>
