@@ -20,7 +20,7 @@
 namespace {
 
 // Nothing is asked in these benchmarks.
-struct SilentDialogs : ui::Dialogs {
+struct SilentDialogs : ui::StandardDialogs {
   std::optional<QString> askFileName(ui::FileDialog, const QString&) override { return {}; }
   void showNotice(const QString&) override {}
   void showError(const QString&) override {}

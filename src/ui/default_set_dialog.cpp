@@ -14,7 +14,7 @@
 
 namespace ui {
 
-DefaultSetDialog::DefaultSetDialog(QWidget* parent, Dialogs& dialogs, int selectedCount)
+DefaultSetDialog::DefaultSetDialog(QWidget* parent, StandardDialogs& dialogs, int selectedCount)
     : QDialog(parent) {
   setObjectName(QStringLiteral("DefaultSetDialog"));
   setWindowTitle(QStringLiteral("Набор по умолчанию"));

@@ -75,9 +75,10 @@ void chooseOption(QComboBox* box, int index) {
 }  // namespace
 
 EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applicationTitle,
-                           std::unique_ptr<Dialogs> dialogs)
+                           std::unique_ptr<StandardDialogs> dialogs)
     : session_(session),
-      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, applicationTitle)) {
+      dialogs_(dialogs ? std::move(dialogs)
+                       : std::make_unique<QtStandardDialogs>(this, applicationTitle)) {
   setObjectName(QStringLiteral("Form1"));
   title_ = QStringLiteral(
       "Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3");

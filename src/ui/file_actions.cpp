@@ -14,7 +14,7 @@
 
 namespace ui {
 
-FileActions::FileActions(editor::EditorSession& session, Dialogs& dialogs, QWidget* window)
+FileActions::FileActions(editor::EditorSession& session, StandardDialogs& dialogs, QWidget* window)
     : QObject(window), session_(session), dialogs_(dialogs), window_(window) {}
 
 void FileActions::setRecentSets(editor::RecentSets* recentSets, QMenu* menu) {

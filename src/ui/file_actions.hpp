@@ -31,7 +31,7 @@ class FileActions : public QObject {
 
  public:
   // `window` is the parent of the picture dialog.
-  FileActions(editor::EditorSession& session, Dialogs& dialogs, QWidget* window);
+  FileActions(editor::EditorSession& session, StandardDialogs& dialogs, QWidget* window);
 
   // The sets opened or saved lately, listed in `menu` ("Недавние наборы").
   void setRecentSets(editor::RecentSets* recentSets, QMenu* menu);
@@ -92,7 +92,7 @@ class FileActions : public QObject {
   void showRecentSets();
 
   editor::EditorSession& session_;
-  Dialogs& dialogs_;
+  StandardDialogs& dialogs_;
   QWidget* window_;
   editor::SessionRecovery* recovery_ = nullptr;
   editor::RecentSets* recentSets_ = nullptr;

@@ -22,7 +22,7 @@ constexpr model::TextAlign kAlignments[] = {model::TextAlign::kLeft, model::Text
 
 }  // namespace
 
-TextDialog::TextDialog(QWidget* parent, Dialogs& dialogs) : QDialog(parent) {
+TextDialog::TextDialog(QWidget* parent, StandardDialogs& dialogs) : QDialog(parent) {
   setObjectName(QStringLiteral("TextDialog"));
   setWindowTitle(QStringLiteral("Текст"));
 

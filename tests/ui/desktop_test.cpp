@@ -318,7 +318,7 @@ TEST(QtTexts, FileDialogsSpeakRussian) {
       {FileDialog::kSaveSet, "&Сохранить", "Сохранить как"},
   };
   for (const Case& k : cases) {
-    QtDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
+    QtStandardDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
     const auto check = [&](QFileDialog* box) {
       auto* buttons = box->findChild<QDialogButtonBox*>();
       ASSERT_NE(buttons, nullptr);
