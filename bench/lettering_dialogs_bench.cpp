@@ -14,13 +14,13 @@
 #include <QStandardPaths>
 
 #include "ui/default_set_dialog.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 #include "ui/text_dialog.hpp"
 
 namespace {
 
 // Nothing is asked in these benchmarks.
-struct SilentDialogs : ui::Dialogs {
+struct SilentDialogs : ui::StandardDialogs {
   std::optional<QString> askFileName(ui::FileDialog, const QString&) override { return {}; }
   void showNotice(const QString&) override {}
   void showError(const QString&) override {}

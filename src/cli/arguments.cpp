@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "cli/messages.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/native_names.hpp"
 #include "cli/slot_pictures.hpp"
 

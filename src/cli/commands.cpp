@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cli/messages.hpp"
+#include "cli/cli_messages.hpp"
 
 namespace cli {
 namespace {

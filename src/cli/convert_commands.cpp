@@ -3,14 +3,14 @@
 #include <iterator>
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
 #include "cli/error_texts.hpp"
-#include "cli/image_files.hpp"
-#include "cli/messages.hpp"
+#include "cli/image_io.hpp"
 #include "cli/native_names.hpp"
 #include "cli/set_change.hpp"
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 #include "cli/slot_pictures.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/picture_conversion.hpp"

@@ -1,7 +1,7 @@
 // pct fonts: the fonts the editor's lettering dialogs list.
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/commands.hpp"
-#include "cli/messages.hpp"
 #include "fonts/font_list.hpp"
 
 namespace cli {

@@ -1,9 +1,9 @@
 // pct info and pct show: reading a set without a window.
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/commands.hpp"
 #include "cli/display_mode_names.hpp"
-#include "cli/messages.hpp"
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 #include "cli/slot_lists.hpp"
 #include "cli/slot_pictures.hpp"
 #include "cli/terminal_drawing.hpp"

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/error_texts.hpp"
-#include "cli/messages.hpp"
 #include "cli/native_names.hpp"
 #include "fonts/font_list.hpp"
 

@@ -1,10 +1,10 @@
 // pct render: a contact sheet of a whole set.
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/commands.hpp"
 #include "cli/contact_sheet.hpp"
-#include "cli/image_files.hpp"
-#include "cli/messages.hpp"
-#include "cli/set_files.hpp"
+#include "cli/image_io.hpp"
+#include "cli/set_io.hpp"
 
 namespace cli {
 namespace {

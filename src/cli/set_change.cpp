@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cli/messages.hpp"
-#include "cli/set_files.hpp"
+#include "cli/cli_messages.hpp"
+#include "cli/set_io.hpp"
 #include "cli/slot_lists.hpp"
 
 namespace cli {

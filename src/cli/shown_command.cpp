@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/commands.hpp"
-#include "cli/messages.hpp"
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 #include "model/device_state.hpp"
 #include "model/device_state_text.hpp"
 

@@ -6,7 +6,7 @@
 #include "editor/set_files.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "fonts/default_lettering.hpp"
 #include "model/default_set.hpp"
 
@@ -471,7 +471,7 @@ void EditorSession::replaceSet(const model::ImageSet& set, model::SlotIndex slot
 }
 
 model::Status<pctfile::FileError> EditorSession::openSet(const QString& path) {
-  const pctfile::ReadResult read = pctfile::readImageSetFile(pctfile::fileNameBytes(path));
+  const pctfile::ReadResult read = pctfile::readImageSetFile(fileio::fileNameBytes(path));
   if (!read) return read.error();
   ChangeScope scope(*this);
   replaceSet(*read, 0, path);
@@ -498,14 +498,14 @@ bmp::LoadResult EditorSession::importBitmap(const QString& path) {
 }
 
 exchange::Result<QImage> EditorSession::readPicture(const QString& path) {
-  return exchange::readPicture(pctfile::fileNameBytes(path));
+  return exchange::readPicture(fileio::fileNameBytes(path));
 }
 
 exchange::Status EditorSession::exportSheet(const QString& path) const {
   const std::optional<exchange::ImageKind> kind = exchange::imageKindOf(path);
   if (!kind)
     return exchange::ImageError{exchange::PictureError{exchange::ImageErrorKind::kNoImageKind}};
-  return exchange::saveImage(pctfile::fileNameBytes(path), exchange::sheetImage(setAsSaved()),
+  return exchange::saveImage(fileio::fileNameBytes(path), exchange::sheetImage(setAsSaved()),
                              *kind);
 }
 
@@ -516,7 +516,7 @@ exchange::Status EditorSession::importSheet(const QString& path) {
   // pct import's rule without --threshold: pure black, opaque enough.
   exchange::PixelTally tally;
   const exchange::Result<exchange::SlotGrids> grids =
-      exchange::readSheet(pctfile::fileNameBytes(path), *kind, {}, tally);
+      exchange::readSheet(fileio::fileNameBytes(path), *kind, {}, tally);
   if (!grids) return grids.error();
   ChangeScope scope(*this);
   replacePictures(Step::kSheetImport, *grids);

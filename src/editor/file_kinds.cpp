@@ -4,7 +4,7 @@
 
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 
 namespace editor {
 
@@ -17,7 +17,7 @@ FileKind fileKindOf(const QStringList& paths, FileOrigin origin) {
   const QFileInfo info(path);
   if (info.isDir()) return FileKind::kFolder;
   if (info.suffix().compare(QLatin1String("pct"), Qt::CaseInsensitive) == 0) return FileKind::kSet;
-  const std::optional<QSize> size = exchange::pictureSize(pctfile::fileNameBytes(path));
+  const std::optional<QSize> size = exchange::pictureSize(fileio::fileNameBytes(path));
   // The size `pct export` writes, in a format `pct import` reads: a whole set.
   if (size && *size == exchange::kSheetSize && exchange::imageKindOf(path)) return FileKind::kSheet;
   // One no reader knows is refused with the reader's reason.

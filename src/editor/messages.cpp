@@ -10,7 +10,7 @@
 
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "model/slot_catalogue.hpp"
 
 namespace editor {
@@ -31,22 +31,22 @@ QString bytesText(qint64 count) { return russianCount(count, "байт", "бай
 
 // A write in place that failed after its new content was kept beside the file, or that
 // could not put the old content back. `file`: "файл изображений"; `kept`: "Новый набор
-// сохранён".
+// сохранён". Without the final full stop, as an error's text.
 QString writtenAsideText(const pctfile::FileError& error, const QString& file,
                          const QString& kept) {
-  const QString copy = pctfile::fileNameFromBytes(error.keptCopy);
+  const QString copy = fileio::fileNameFromBytes(error.keptCopy);
   if (error.kind == pctfile::FileErrorKind::kNewContentKeptAside) {
     return QStringLiteral(
                "Не удалось перезаписать %1: в нём осталось прежнее содержимое. %2 в "
-               "файле «%3».")
+               "файле «%3»")
         .arg(file, kept, copy);
   }
-  const QString text = QStringLiteral(
-                           "Не удалось перезаписать %1 и вернуть в него прежнее "
-                           "содержимое: файл может быть повреждён.")
-                           .arg(file);
-  if (copy.isEmpty()) return text;
-  return text + QStringLiteral(" %1 в файле «%2».").arg(kept, copy);
+  QString text = QStringLiteral(
+                     "Не удалось перезаписать %1 и вернуть в него прежнее "
+                     "содержимое: файл может быть повреждён")
+                     .arg(file);
+  if (!copy.isEmpty()) text += QStringLiteral(". %1 в файле «%2»").arg(kept, copy);
+  return text;
 }
 
 }  // namespace
@@ -61,8 +61,10 @@ QString fileErrorText(const pctfile::FileError& error) {
       return QStringLiteral("не удаётся записать файл изображений!");
     case FileErrorKind::kNewContentKeptAside:
     case FileErrorKind::kOldContentLost:
+      // A notice, shown as written: its full stop is its own.
       return writtenAsideText(error, QStringLiteral("файл изображений"),
-                              QStringLiteral("Новый набор сохранён"));
+                              QStringLiteral("Новый набор сохранён")) +
+             u'.';
     case FileErrorKind::kCannotOpenForRead:
     case FileErrorKind::kNotARegularFile:
       return QStringLiteral("не удаётся открыть файл изображений!");
@@ -281,49 +283,87 @@ QString recoveryErrorText(const RecoveryError& error) {
   return text;
 }
 
+namespace {
+
+// The rest of a recovery message, after the copy's name: why, then what follows.
+QString afterCopyName(const RecoveryError& error, const char* then) {
+  const QString why = error.kind == RecoveryErrorKind::kCannotWrite ? recoveryObstacleText(error)
+                                                                    : because(error.systemError);
+  return why + QStringLiteral(". ") + QString::fromUtf8(then);
+}
+
+}  // namespace
+
+QString recoveryNotRemovedText(const RecoveryError& error, const QString& file) {
+  return QStringLiteral("Не удалось удалить копию для восстановления %1")
+             .arg(quoted(QDir::toNativeSeparators(file))) +
+         because(error.systemError);
+}
+
+Message recoveryNotRemovedMessage(const RecoveryError& error, const QString& file) {
+  return errorMessage(recoveryNotRemovedText(error, file) +
+                      QStringLiteral(". При следующем запуске о ней спросят снова"));
+}
+
+Message recoveryNotTakenOverMessage(const RecoveryError& error, const QString& file) {
+  const QString name = quoted(QDir::toNativeSeparators(file));
+  if (error.kind == RecoveryErrorKind::kGone) {
+    return errorMessage(
+        QStringLiteral("Набор восстановлен, хотя его копию %1 тем временем удалил другой "
+                       "редактор: новая копия будет записана")
+            .arg(name));
+  }
+  return errorMessage(
+      QStringLiteral("Набор восстановлен, но его копия %1 осталась на прежнем месте").arg(name) +
+      afterCopyName(error, "При следующем запуске о ней спросят снова"));
+}
+
+Message damagedCopyNotKeptMessage(const RecoveryError& error, const QString& file) {
+  return errorMessage(QStringLiteral("Не удалось отметить, что повреждённая копия %1 оставлена")
+                          .arg(quoted(QDir::toNativeSeparators(file))) +
+                      afterCopyName(error, "При следующем запуске о ней спросят снова"));
+}
+
 Message fontErrorMessage(const fonts::FontError& error, const QString& path) {
   using fonts::FontErrorKind;
   const QString file = QDir::toNativeSeparators(path);
   const QString why = because(error.systemError);
   switch (error.kind) {
     case FontErrorKind::kCannotOpen:
-      return errorMessage(QStringLiteral("Не удаётся открыть файл шрифта «%1»").arg(file) + why +
-                          QLatin1Char('.'));
+      return errorMessage(QStringLiteral("Не удаётся открыть файл шрифта «%1»").arg(file) + why);
     case FontErrorKind::kNotARegularFile:
       return errorMessage(
-          QStringLiteral("Шрифт не читается из «%1»: это не обычный файл.").arg(file));
+          QStringLiteral("Шрифт не читается из «%1»: это не обычный файл").arg(file));
     case FontErrorKind::kCannotRead:
-      return errorMessage(QStringLiteral("Не удаётся прочитать файл шрифта «%1»").arg(file) + why +
-                          QLatin1Char('.'));
+      return errorMessage(QStringLiteral("Не удаётся прочитать файл шрифта «%1»").arg(file) + why);
     case FontErrorKind::kTooLarge:
       return errorMessage(
           QStringLiteral("Файл «%1» слишком велик для шрифта (%2): шрифты больше 64 МиБ не "
-                         "открываются.")
+                         "открываются")
               .arg(file, bytesText(error.detail)));
     case FontErrorKind::kNotAFont:
       return errorMessage(
           QStringLiteral("Файл «%1» не является шрифтом, который можно прочитать (BDF, PCF, OTB, "
-                         "FON, TTF, OTF), или обрезан.")
+                         "FON, TTF, OTF), или обрезан")
               .arg(file));
     case FontErrorKind::kDamaged:
-      return errorMessage(QStringLiteral("Файл шрифта «%1» повреждён или обрезан.").arg(file));
+      return errorMessage(QStringLiteral("Файл шрифта «%1» повреждён или обрезан").arg(file));
     case FontErrorKind::kNoGlyphs:
-      return errorMessage(QStringLiteral("В шрифте «%1» нет ни одного знака.").arg(file));
+      return errorMessage(QStringLiteral("В шрифте «%1» нет ни одного знака").arg(file));
     case FontErrorKind::kTooTall:
       return errorMessage(
-          QStringLiteral("Шрифт «%1» не помещается в 8 строк матрицы: его высота — %2.")
+          QStringLiteral("Шрифт «%1» не помещается в 8 строк матрицы: его высота — %2")
               .arg(file, russianCount(error.detail, "строка", "строки", "строк")));
     case FontErrorKind::kTooManyGlyphs:
       return errorMessage(
-          QStringLiteral("В шрифте «%1» слишком много знаков (%2), такой шрифт не открывается.")
+          QStringLiteral("В шрифте «%1» слишком много знаков (%2), такой шрифт не открывается")
               .arg(file)
               .arg(error.detail));
     case FontErrorKind::kFreeTypeFailed:
       return errorMessage(
-          QStringLiteral("Шрифт «%1» не прочитан: библиотеке шрифтов не хватило памяти.")
-              .arg(file));
+          QStringLiteral("Шрифт «%1» не прочитан: библиотеке шрифтов не хватило памяти").arg(file));
   }
-  return errorMessage(QStringLiteral("Шрифт «%1» не прочитан.").arg(file));
+  return errorMessage(QStringLiteral("Шрифт «%1» не прочитан").arg(file));
 }
 
 QString missingCharactersText(const std::u32string& missing) {
@@ -336,6 +376,16 @@ QString missingCharactersText(const std::u32string& missing) {
   if (missing.size() > kNamed)
     text += QStringLiteral(" и ещё %1").arg(static_cast<qint64>(missing.size() - kNamed));
   return text;
+}
+
+QString textOverflowText(int columns) {
+  return QStringLiteral("Текст шире матрицы на %1 и будет обрезан, как показано.")
+      .arg(russianCount(columns, "столбец", "столбца", "столбцов"));
+}
+
+QString defaultSetOverflowText(int count, const QString& first) {
+  return QStringLiteral("Шире матрицы и будут обрезаны: %1 из 66, например «%2».")
+      .arg(russianCount(count, "текст", "текста", "текстов"), first);
 }
 
 Message setOpenedMessage(const model::Status<pctfile::FileError>& opened) {
@@ -380,7 +430,7 @@ Message clipboardRefusedMessage(const exchange::ClipboardError& error) {
 std::optional<Message> copyRefusedMessage(const CopySlotsError& error, model::SlotIndex target) {
   if (error.kind != CopySlotsRefusal::kPastLastSlot) return std::nullopt;
   return errorMessage(QStringLiteral("Не хватает режимов: выбрано %1, а от «%2» до конца списка "
-                                     "только %3. Ничего не скопировано.")
+                                     "только %3. Ничего не скопировано")
                           .arg(error.detail)
                           .arg(QString::fromStdString(model::slotCaptions()[target]))
                           .arg(model::kSlotCount - target));

@@ -20,9 +20,12 @@ namespace editor {
 // - kNotice: a result, or a failure of the set's own file (.pct), which the editor
 //   detects itself and after which everything is as it was. Shown in the notice box.
 // - kError: a picture, a sheet, the clipboard or a drop the editor could not take, in the
-//   words of the readers' errors. Shown in the error display.
+//   words of the readers' errors, or a recovery copy it could not remove or take over.
+//   Shown in the error display.
 enum class Severity { kNotice, kError };
 
+// An error's text ends without a full stop: the error display adds it (ui's
+// withFullStop()), the one place that does. A notice is shown as it is written.
 struct Message {
   Severity severity = Severity::kNotice;
   QString text;
@@ -53,7 +56,7 @@ inline const QString kClipboardOwnerSilentText = QStringLiteral(
 // Drops the window does not take.
 inline const QString kDropOneFileText =
     QStringLiteral("Перенесите в окно один файл: несколько файлов сразу не принимаются");
-inline const QString kDropNotLocalText = QStringLiteral("Перенести можно только файл с диска.");
+inline const QString kDropNotLocalText = QStringLiteral("Перенести можно только файл с диска");
 
 // "COUNT NOUN" with the noun in the form that agrees with the count: `one` for 1, 21,
 // 101; `few` for 2 to 4, 22 to 24; `many` for 0, 5 to 20, 11 to 14 after any hundred.
@@ -97,6 +100,12 @@ Message fontErrorMessage(const fonts::FontError& error, const QString& path);
 // past the eighth, "и ещё N".
 QString missingCharactersText(const std::u32string& missing);
 
+// Under the text dialog's preview: the text is wider than the matrix by `columns` and is
+// cut as shown.
+QString textOverflowText(int columns);
+// Under the default-set dialog's fields: `count` of the 66 texts are cut, `first` the first.
+QString defaultSetOverflowText(int count, const QString& first);
+
 // The error display's text for a picture or a sheet, the file `path`, that could not be
 // read or written.
 QString imageErrorText(const exchange::ImageError& error, const QString& path);
@@ -104,6 +113,16 @@ QString imageErrorText(const exchange::ImageError& error, const QString& path);
 // The line the window shows in its title, without a box, when the recovery copy could not
 // be written.
 QString recoveryErrorText(const RecoveryError& error);
+
+// A recovery copy, the file `file`, that could not be removed: in the title when saved work
+// leaves it behind, and the start of recoveryNotRemovedMessage().
+QString recoveryNotRemovedText(const RecoveryError& error, const QString& file);
+// A copy that "Удалить" or closing the editor could not remove: it is offered again.
+Message recoveryNotRemovedMessage(const RecoveryError& error, const QString& file);
+// The work of the copy `file` was restored, but the copy could not become this editor's own.
+Message recoveryNotTakenOverMessage(const RecoveryError& error, const QString& file);
+// A damaged copy the user kept could not be marked so: it is asked about again.
+Message damagedCopyNotKeptMessage(const RecoveryError& error, const QString& file);
 
 // Said once, in the title as a recovery failure is, when the settings file is not a
 // regular file and was left alone.

@@ -65,6 +65,38 @@ QByteArray keptStamp(const QFileInfo& copy) {
          QByteArray::number(copy.lastModified().toMSecsSinceEpoch()) + '\n';
 }
 
+// A copy of an editor that no longer runs, claimed, and what reading it gave.
+struct ClaimedCopy {
+  QString file;
+  model::Result<RecoveryContent, RecoveryError> content;
+  std::unique_ptr<QLockFile> claim;
+};
+
+// The copies in `dir` but this editor's own (`ownId`), in name order, each claimed and
+// read: one whose lock a live editor holds is left out.
+std::vector<ClaimedCopy> claimDeadCopies(const QDir& dir, const QString& ownId) {
+  std::vector<ClaimedCopy> claimed;
+  for (const QString& name : dir.entryList({u'*' + kCopySuffix}, QDir::Files, QDir::Name)) {
+    const QString id = name.chopped(kCopySuffix.size());
+    if (id == ownId) continue;
+    // Claimed before it is read: the owner may have removed it and let go of the lock
+    // between the listing and now.
+    auto claim = lockFor(dir.filePath(id + kLockSuffix));
+    if (!claim->tryLock(0)) continue;
+    const QString file = dir.filePath(name);
+    claimed.push_back({file, readRecoveryFile(file), std::move(claim)});
+  }
+  return claimed;
+}
+
+// Nothing to remove is success; otherwise errno says why the file stays (QFile would not).
+model::Status<RecoveryError> removeFile(const QString& file) {
+  if (std::remove(QFile::encodeName(file).constData()) == 0) return model::Done{};
+  const int error = errno;
+  if (error == ENOENT || error == ENOTDIR) return model::Done{};  // no such file
+  return RecoveryError{RecoveryErrorKind::kCannotRemove, error};
+}
+
 }  // namespace
 
 RecoveryCopy::RecoveryCopy(QString file, RecoveryContent content, std::unique_ptr<QLockFile> claim)
@@ -169,10 +201,7 @@ model::Status<RecoveryError> RecoveryStore::write(const model::ImageSet& asSaved
 }
 
 model::Status<RecoveryError> RecoveryStore::remove() {
-  QFile copy(copyFile());
-  if (copy.exists() && !copy.remove()) {
-    return RecoveryError{RecoveryErrorKind::kCannotRemove};
-  }
+  if (auto removed = removeFile(copyFile()); !removed) return removed;
   // Only with the copy gone: a lock released first would let another editor offer it.
   lock_.reset();
   return model::Done{};
@@ -193,17 +222,9 @@ std::vector<RecoveryCopy> RecoveryStore::orphans() const {
       QFile::remove(dir.filePath(left));
     }
   }
-  for (const QString& name : dir.entryList({u'*' + kCopySuffix}, QDir::Files, QDir::Name)) {
-    const QString id = name.chopped(kCopySuffix.size());
-    if (id == id_) continue;
-    // Claimed before it is read: the owner may have removed it and let go of the lock
-    // between the listing and now.
-    auto claim = lockFor(dir.filePath(id + kLockSuffix));
-    if (!claim->tryLock(0)) continue;
-    const QString file = dir.filePath(name);
-    auto content = readRecoveryFile(file);
-    if (!content) continue;
-    found.emplace_back(file, std::move(content).value(), std::move(claim));
+  for (ClaimedCopy& copy : claimDeadCopies(dir, id_)) {
+    if (!copy.content) continue;
+    found.emplace_back(copy.file, std::move(copy.content).value(), std::move(copy.claim));
   }
   std::sort(found.begin(), found.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) {
     if (a.content().savedAt != b.content().savedAt) {
@@ -221,19 +242,13 @@ std::vector<RecoveryCopy> RecoveryStore::damagedCopies() const {
   for (const QString& name : dir.entryList({u'*' + kCopySuffix + kKeptSuffix}, QDir::Files)) {
     if (!dir.exists(name.chopped(kKeptSuffix.size()))) QFile::remove(dir.filePath(name));
   }
-  for (const QString& name : dir.entryList({u'*' + kCopySuffix}, QDir::Files, QDir::Name)) {
-    const QString id = name.chopped(kCopySuffix.size());
-    if (id == id_) continue;
-    auto claim = lockFor(dir.filePath(id + kLockSuffix));
-    if (!claim->tryLock(0)) continue;
-    const QString file = dir.filePath(name);
-    const auto content = readRecoveryFile(file);
-    if (content || content.error().kind != RecoveryErrorKind::kDamaged) continue;
-    QFile marker(file + kKeptSuffix);
-    if (marker.open(QIODevice::ReadOnly) && marker.read(64) == keptStamp(QFileInfo(file))) {
+  for (ClaimedCopy& copy : claimDeadCopies(dir, id_)) {
+    if (copy.content || copy.content.error().kind != RecoveryErrorKind::kDamaged) continue;
+    QFile marker(copy.file + kKeptSuffix);
+    if (marker.open(QIODevice::ReadOnly) && marker.read(64) == keptStamp(QFileInfo(copy.file))) {
       continue;
     }
-    found.emplace_back(file, RecoveryContent{}, std::move(claim));
+    found.emplace_back(copy.file, RecoveryContent{}, std::move(copy.claim));
   }
   return found;
 }
@@ -248,10 +263,7 @@ model::Status<RecoveryError> RecoveryStore::keepDamaged(RecoveryCopy&& copy) con
 
 model::Status<RecoveryError> RecoveryStore::discard(RecoveryCopy&& copy) const {
   const RecoveryCopy claimed = std::move(copy);  // the claim ends with this function
-  QFile file(claimed.file());
-  if (file.exists() && !file.remove()) {
-    return RecoveryError{RecoveryErrorKind::kCannotRemove};
-  }
+  if (auto removed = removeFile(claimed.file()); !removed) return removed;
   QFile::remove(claimed.file() + kKeptSuffix);
   return model::Done{};
 }

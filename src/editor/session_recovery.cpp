@@ -24,7 +24,9 @@ void SessionRecovery::follow(const SessionChange& change) {
     }
   } else if (change.unsaved) {
     scheduler_.cancel();
-    (void)store_.remove();  // a copy left behind is offered once and can be deleted then
+    if (auto removed = store_.remove(); !removed) {
+      emit removeFailed(recoveryNotRemovedText(removed.error(), store_.copyFile()));
+    }
   }
 }
 
@@ -34,18 +36,23 @@ model::Status<RecoveryError> SessionRecovery::write() {
   return written;
 }
 
-void SessionRecovery::restore(RecoveryCopy&& copy) {
+model::Status<RecoveryError> SessionRecovery::restore(RecoveryCopy&& copy) {
   const RecoveryContent content = copy.content();
-  // Renamed over this editor's own copy, so the work is on disk at every moment.
-  (void)store_.adopt(std::move(copy));
+  // Renamed over this editor's own copy, so the work is on disk at every moment. Where
+  // that fails the content is already read: the work comes back all the same, and the
+  // next write makes a copy of this editor's own.
+  auto adopted = store_.adopt(std::move(copy));
   session_.restore(content.set, content.slot, content.sourceFile);
+  return adopted;
 }
 
-void SessionRecovery::discard(RecoveryCopy&& copy) { (void)store_.discard(std::move(copy)); }
+model::Status<RecoveryError> SessionRecovery::discard(RecoveryCopy&& copy) {
+  return store_.discard(std::move(copy));
+}
 
-void SessionRecovery::close() {
+model::Status<RecoveryError> SessionRecovery::close() {
   scheduler_.cancel();
-  (void)store_.remove();
+  return store_.remove();
 }
 
 }  // namespace editor

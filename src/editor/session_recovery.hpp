@@ -25,15 +25,21 @@ class SessionRecovery : public QObject {
   // The copies of editors that no longer run, newest first, claimed by this editor.
   std::vector<RecoveryCopy> orphans() const { return store_.orphans(); }
   // Puts the copy's work in the session, unsaved, and makes the copy this editor's own.
-  void restore(RecoveryCopy&& copy);
+  // The work is restored even when the copy cannot be taken over: it then stays where it
+  // was (the error says why), to be offered again.
+  model::Status<RecoveryError> restore(RecoveryCopy&& copy);
   // Deletes an offered copy for good.
-  void discard(RecoveryCopy&& copy);
+  model::Status<RecoveryError> discard(RecoveryCopy&& copy);
   // The damaged copies of editors that no longer run, but those the user kept.
   std::vector<RecoveryCopy> damagedCopies() const { return store_.damagedCopies(); }
   // A damaged copy stays, and is not reported again while it does not change.
-  void keepDamaged(RecoveryCopy&& copy) { (void)store_.keepDamaged(std::move(copy)); }
+  model::Status<RecoveryError> keepDamaged(RecoveryCopy&& copy) {
+    return store_.keepDamaged(std::move(copy));
+  }
   // The editor closes (its work saved, or not to be saved): the copy goes.
-  void close();
+  model::Status<RecoveryError> close();
+  // This editor's copy, whether written yet or not.
+  QString copyFile() const { return store_.copyFile(); }
   // Writes a due copy at once: the desktop session is ending, and the process may be
   // killed before the quiet moment comes.
   void flush() { scheduler_.flush(); }
@@ -42,6 +48,9 @@ class SessionRecovery : public QObject {
   // A copy could not be written: said once, until a write succeeds again.
   void writeFailed(const QString& text);
   void writeSucceeded();
+  // The copy of work that is no longer unsaved could not be removed: said like a failed
+  // write, without a box. It stays this editor's own, and closing tries again.
+  void removeFailed(const QString& text);
 
  private:
   void follow(const SessionChange& change);

@@ -1,14 +1,14 @@
 #include "editor/set_files.hpp"
 
 #include "editor/messages.hpp"
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "import/import_bitmap.hpp"
 
 namespace editor {
 
 pctfile::WriteResult saveImageSet(const QString& path, model::ImageStore& store, int rateIndex,
                                   int idleIndex) {
-  return pctfile::writeImageSetFile(pctfile::fileNameBytes(path), [&] {
+  return pctfile::writeImageSetFile(fileio::fileNameBytes(path), [&] {
     store.storeGrid();
     store.setDisplayModes(rateIndex, idleIndex);
     return store.imageSet();
@@ -17,7 +17,7 @@ pctfile::WriteResult saveImageSet(const QString& path, model::ImageStore& store,
 
 model::Result<DisplayModeIndexes, pctfile::FileError> openImageSet(const QString& path,
                                                                    model::ImageStore& store) {
-  const pctfile::ReadResult read = pctfile::readImageSetFile(pctfile::fileNameBytes(path));
+  const pctfile::ReadResult read = pctfile::readImageSetFile(fileio::fileNameBytes(path));
   if (!read) return read.error();
   store.loadImageSet(*read);
   return DisplayModeIndexes{read->at(model::kRateDisplayModeOffset),
@@ -26,7 +26,7 @@ model::Result<DisplayModeIndexes, pctfile::FileError> openImageSet(const QString
 
 bmp::LoadResult importBitmap(const QString& path, model::ImageStore& store) {
   // The decoder takes UTF-8 names on every system (encodeName would give Windows' ANSI).
-  bmp::LoadResult loaded = bmp::loadBitmapFile(pctfile::fileNameBytes(path).toStdString());
+  bmp::LoadResult loaded = bmp::loadBitmapFile(fileio::fileNameBytes(path).toStdString());
   if (!loaded) return loaded.error();
   store.setGrid(bmp::ledStates(*loaded));
   return std::move(loaded).value();

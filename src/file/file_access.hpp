@@ -10,7 +10,9 @@
 
 // Reading and writing whole files by their names as the system spells them (bytes, so a
 // name that is not valid UTF-8 still reaches the right file), without waiting on a FIFO
-// and without losing what a failed write would have replaced. POSIX only
+// and without losing what a failed write would have replaced. Made for the set file, so
+// in its library (pctfile), and used for every other file the editor and pct write:
+// fileio beneath only opens and reads, without Qt. POSIX only
 // (file_access_posix.cpp): the editor and pct are built for Linux.
 namespace pctfile {
 

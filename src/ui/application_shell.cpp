@@ -8,7 +8,7 @@
 #include <exception>
 #include <string_view>
 
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 
 namespace ui {
 
@@ -25,7 +25,7 @@ QString withFullStop(const QString& message) {
 
 QStringList argumentsOf(int argc, char* argv[]) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << pctfile::fileNameFromBytes(QByteArray(argv[i]));
+  for (int i = 0; i < argc; ++i) arguments << fileio::fileNameFromBytes(QByteArray(argv[i]));
   return arguments;
 }
 

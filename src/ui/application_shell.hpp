@@ -25,7 +25,7 @@ void showNoticeBox(QWidget* parent, const QString& title, const QString& text);
 void showErrorBox(QWidget* parent, const QString& title, const QString& message);
 
 // The arguments as the system gave them (after Qt took its own options), with a file
-// name's bytes that are not UTF-8 kept (pctfile::fileNameFromBytes), where
+// name's bytes that are not UTF-8 kept (fileio::fileNameFromBytes), where
 // QCoreApplication::arguments() would make them U+FFFD.
 QStringList argumentsOf(int argc, char* argv[]);
 

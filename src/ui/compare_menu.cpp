@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include "ui/window_items.hpp"
+
 namespace ui {
 
 using editor::CompareWith;
@@ -49,11 +51,9 @@ CompareMenu::CompareMenu(QMenu* viewMenu, QMainWindow* window, editor::EditorSes
           &editor::EditorSession::setDifferencesOnly);
   // Ctrl+Shift+C: "Вид" has Ctrl+Shift+O, "Правка" Ctrl+Shift with arrows, H, V and I; the
   // drawing tools take plain letters and Ctrl+X.
-  toggle_ = menu_->addAction(QStringLiteral("Сравнение вкл./выкл."));
-  toggle_->setObjectName(QStringLiteral("ViewCompareToggle"));
-  toggle_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  toggle_->setShortcutContext(Qt::WindowShortcut);
-  window_->addAction(toggle_);
+  toggle_ =
+      addWindowItem(window_, menu_, "ViewCompareToggle", QStringLiteral("Сравнение вкл./выкл."),
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
   connect(toggle_, &QAction::triggered, &session_, &editor::EditorSession::toggleComparison);
 }
 

@@ -4,17 +4,17 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "editor/messages.hpp"
 #include "fonts/default_lettering.hpp"
 #include "model/default_set.hpp"
+#include "ui/dialog_buttons.hpp"
 #include "ui/lettering_controls.hpp"
 
 namespace ui {
 
-DefaultSetDialog::DefaultSetDialog(QWidget* parent, Dialogs& dialogs, int selectedCount)
+DefaultSetDialog::DefaultSetDialog(QWidget* parent, StandardDialogs& dialogs, int selectedCount)
     : QDialog(parent) {
   setObjectName(QStringLiteral("DefaultSetDialog"));
   setWindowTitle(QStringLiteral("Набор по умолчанию"));
@@ -38,11 +38,7 @@ DefaultSetDialog::DefaultSetDialog(QWidget* parent, Dialogs& dialogs, int select
   overflow_->setObjectName(QStringLiteral("DefaultSetOverflow"));
   overflow_->setTextFormat(Qt::PlainText);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = okCancelButtons(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(explanation);
@@ -72,10 +68,7 @@ void DefaultSetDialog::showOverflow() {
       continue;
     if (cut++ == 0) first = QString::fromStdString(model::defaultSlotText(slot));
   }
-  overflow_->setText(
-      cut == 0 ? QString()
-               : QStringLiteral("Шире матрицы и будут обрезаны: %1 из 66, например «%2».")
-                     .arg(editor::russianCount(cut, "текст", "текста", "текстов"), first));
+  overflow_->setText(cut == 0 ? QString() : editor::defaultSetOverflowText(cut, first));
 }
 
 }  // namespace ui

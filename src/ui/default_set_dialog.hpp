@@ -7,7 +7,7 @@ class QLabel;
 
 namespace ui {
 
-class Dialogs;
+class StandardDialogs;
 class LetteringControls;
 
 // "Заполнить набор по умолчанию...": the default pictures in a chosen font and style, for
@@ -18,7 +18,7 @@ class DefaultSetDialog : public QDialog {
 
  public:
   // `selectedCount`: the slots the overview selects; above 1 the dialog offers them alone.
-  DefaultSetDialog(QWidget* parent, Dialogs& dialogs, int selectedCount);
+  DefaultSetDialog(QWidget* parent, StandardDialogs& dialogs, int selectedCount);
 
   const LetteringControls& lettering() const { return *lettering_; }
   bool selectedOnly() const;

@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QToolBar>
 
+#include "ui/window_items.hpp"
+
 namespace ui {
 
 DrawingMenu::DrawingMenu(QMainWindow* window, editor::EditorSession& session)
@@ -38,12 +40,9 @@ DrawingMenu::DrawingMenu(QMainWindow* window, editor::EditorSession& session)
     group->addAction(action);
   }
   menu->addSeparator()->setObjectName(QStringLiteral("DrawSeparator1"));
-  mirror_ = menu->addAction(QStringLiteral("Зеркальное рисование"));
-  mirror_->setObjectName(QStringLiteral("DrawMirror"));
+  mirror_ = addWindowItem(window, menu, "DrawMirror", QStringLiteral("Зеркальное рисование"),
+                          {Qt::SHIFT | Qt::Key_M});
   mirror_->setCheckable(true);
-  mirror_->setShortcut(Qt::SHIFT | Qt::Key_M);
-  mirror_->setShortcutContext(Qt::WindowShortcut);
-  window->addAction(mirror_);
   connect(mirror_, &QAction::toggled, &session_, &editor::EditorSession::setMirrorDrawing);
 
   auto* bar = new QToolBar(QStringLiteral("Инструменты"), window);
@@ -85,13 +84,9 @@ DrawingMenu::DrawingMenu(QMainWindow* window, editor::EditorSession& session)
 
 QAction* DrawingMenu::addTool(QMenu* menu, const char* name, const char* text,
                               QKeySequence shortcut, editor::Tool tool) {
-  QAction* action = menu->addAction(QString::fromUtf8(text));
-  action->setObjectName(QString::fromLatin1(name));
+  QAction* action = addWindowItem(window_, menu, name, QString::fromUtf8(text), {shortcut});
   action->setCheckable(true);
   action->setChecked(tool == session_.tool());
-  action->setShortcut(shortcut);
-  action->setShortcutContext(Qt::WindowShortcut);
-  window_->addAction(action);
   connect(action, &QAction::triggered, &session_, [this, tool] { session_.setTool(tool); });
   tools_.push_back({action, tool});
   return action;

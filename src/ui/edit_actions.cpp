@@ -17,8 +17,8 @@
 
 namespace ui {
 
-EditActions::EditActions(editor::EditorSession& session, Dialogs& dialogs, FileActions& files,
-                         QWidget* window)
+EditActions::EditActions(editor::EditorSession& session, StandardDialogs& dialogs,
+                         FileActions& files, QWidget* window)
     : QObject(window), session_(session), dialogs_(dialogs), files_(files), window_(window) {}
 
 void EditActions::copyPicture() {

@@ -4,7 +4,7 @@
 
 #include "editor/editor_session.hpp"
 #include "ui/clipboard_owner.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 class QWidget;
 
@@ -20,7 +20,7 @@ class EditActions : public QObject {
  public:
   // `window` is the parent of the text dialog; a pasted picture goes through the picture
   // dialog of `files`.
-  EditActions(editor::EditorSession& session, Dialogs& dialogs, FileActions& files,
+  EditActions(editor::EditorSession& session, StandardDialogs& dialogs, FileActions& files,
               QWidget* window);
 
   // The current picture onto the clipboard, as pixels and as text; with a selection, only
@@ -42,7 +42,7 @@ class EditActions : public QObject {
 
  private:
   editor::EditorSession& session_;
-  Dialogs& dialogs_;
+  StandardDialogs& dialogs_;
   FileActions& files_;
   QWidget* window_;
   ClipboardOwnerProbe ownerProbe_ = platformClipboardOwnerProbe();

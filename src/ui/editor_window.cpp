@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "editor/messages.hpp"
 #include "editor/session_recovery.hpp"
 #include "model/display_options.hpp"
 #include "model/slot_catalogue.hpp"
@@ -74,9 +75,10 @@ void chooseOption(QComboBox* box, int index) {
 }  // namespace
 
 EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applicationTitle,
-                           std::unique_ptr<Dialogs> dialogs)
+                           std::unique_ptr<StandardDialogs> dialogs)
     : session_(session),
-      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, applicationTitle)) {
+      dialogs_(dialogs ? std::move(dialogs)
+                       : std::make_unique<QtStandardDialogs>(this, applicationTitle)) {
   setObjectName(QStringLiteral("Form1"));
   title_ = QStringLiteral(
       "Конфигуратор изображений статической светодиодной матрицы KVRT для Tovrenne V3");
@@ -226,7 +228,12 @@ void EditorWindow::showOverview(bool shown) {
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (files_->settleUnsavedChanges()) {
     // Saved, not to be saved, or nothing unsaved: no copy is needed any more.
-    if (recovery_) recovery_->close();
+    if (recovery_) {
+      if (auto closed = recovery_->close(); !closed) {
+        showMessage(*dialogs_,
+                    editor::recoveryNotRemovedMessage(closed.error(), recovery_->copyFile()));
+      }
+    }
     event->accept();
   } else {
     event->ignore();
@@ -256,6 +263,8 @@ void EditorWindow::setRecovery(editor::SessionRecovery* recovery) {
   recovery_ = recovery;
   files_->setRecovery(recovery);
   connect(recovery_, &editor::SessionRecovery::writeFailed, this,
+          &EditorWindow::showRecoveryNotice);
+  connect(recovery_, &editor::SessionRecovery::removeFailed, this,
           &EditorWindow::showRecoveryNotice);
   connect(recovery_, &editor::SessionRecovery::writeSucceeded, this,
           [this] { setWindowTitle(title_); });

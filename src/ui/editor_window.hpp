@@ -5,7 +5,7 @@
 
 #include "editor/editor_session.hpp"
 #include "model/geometry.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 class QComboBox;
 class QFrame;
@@ -41,7 +41,7 @@ class EditorWindow : public QMainWindow {
   // `dialogs` answers the file dialogs and shows the message boxes; by default the
   // real ones.
   EditorWindow(editor::EditorSession& session, const QString& applicationTitle,
-               std::unique_ptr<Dialogs> dialogs = nullptr);
+               std::unique_ptr<StandardDialogs> dialogs = nullptr);
   ~EditorWindow() override;
 
   // Opens `path` once the first activation has cleared the set, as the File menu's open
@@ -81,7 +81,7 @@ class EditorWindow : public QMainWindow {
   void forwardDisplayModes();
 
   editor::EditorSession& session_;
-  std::unique_ptr<Dialogs> dialogs_;
+  std::unique_ptr<StandardDialogs> dialogs_;
   FileActions* files_ = nullptr;
   EditActions* edits_ = nullptr;
   Menus* menus_ = nullptr;

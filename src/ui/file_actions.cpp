@@ -9,12 +9,12 @@
 #include "editor/messages.hpp"
 #include "editor/recent_sets.hpp"
 #include "editor/session_recovery.hpp"
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "ui/picture_dialog.hpp"
 
 namespace ui {
 
-FileActions::FileActions(editor::EditorSession& session, Dialogs& dialogs, QWidget* window)
+FileActions::FileActions(editor::EditorSession& session, StandardDialogs& dialogs, QWidget* window)
     : QObject(window), session_(session), dialogs_(dialogs), window_(window) {}
 
 void FileActions::setRecentSets(editor::RecentSets* recentSets, QMenu* menu) {
@@ -35,25 +35,31 @@ void FileActions::afterFirstActivation() {
 void FileActions::offerRecoveryCopies() {
   if (!recovery_) return;
   for (editor::RecoveryCopy& damaged : recovery_->damagedCopies()) {
+    const QString file = damaged.file();
     if (dialogs_.confirm(editor::damagedRecoveryQuestion())) {
-      recovery_->discard(std::move(damaged));
-    } else {
-      recovery_->keepDamaged(std::move(damaged));
+      if (auto removed = recovery_->discard(std::move(damaged)); !removed)
+        showMessage(dialogs_, editor::recoveryNotRemovedMessage(removed.error(), file));
+    } else if (auto kept = recovery_->keepDamaged(std::move(damaged)); !kept) {
+      showMessage(dialogs_, editor::damagedCopyNotKeptMessage(kept.error(), file));
     }
   }
   for (editor::RecoveryCopy& copy : recovery_->orphans()) {
+    const QString file = copy.file();
     switch (dialogs_.askToRecover(editor::recoveryQuestion(copy.content().savedAt))) {
       case RecoveryAnswer::kRestore: {
         const QString sourceFile = copy.content().sourceFile;
-        recovery_->restore(std::move(copy));
+        const auto adopted = recovery_->restore(std::move(copy));
         // The save dialog offers the file the work came from.
         remember(FileDialog::kSaveSet, sourceFile);
         emit setReplaced();
+        if (!adopted)
+          showMessage(dialogs_, editor::recoveryNotTakenOverMessage(adopted.error(), file));
         // The window holds one set: the other copies wait for the next start.
         return;
       }
       case RecoveryAnswer::kDelete:
-        recovery_->discard(std::move(copy));
+        if (auto removed = recovery_->discard(std::move(copy)); !removed)
+          showMessage(dialogs_, editor::recoveryNotRemovedMessage(removed.error(), file));
         break;
       case RecoveryAnswer::kLater:
         break;
@@ -159,7 +165,7 @@ namespace {
 QString localFileOf(const QUrl& url) {
   if (!url.isLocalFile()) return {};
   if (!url.host().isEmpty()) return url.toLocalFile();  // a share: //host/path
-  return pctfile::fileNameFromBytes(
+  return fileio::fileNameFromBytes(
       QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 

@@ -8,7 +8,7 @@
 #include "editor/editor_session.hpp"
 #include "editor/file_kinds.hpp"
 #include "import/bitmap.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 class QImage;
 class QMenu;
@@ -31,7 +31,7 @@ class FileActions : public QObject {
 
  public:
   // `window` is the parent of the picture dialog.
-  FileActions(editor::EditorSession& session, Dialogs& dialogs, QWidget* window);
+  FileActions(editor::EditorSession& session, StandardDialogs& dialogs, QWidget* window);
 
   // The sets opened or saved lately, listed in `menu` ("Недавние наборы").
   void setRecentSets(editor::RecentSets* recentSets, QMenu* menu);
@@ -92,7 +92,7 @@ class FileActions : public QObject {
   void showRecentSets();
 
   editor::EditorSession& session_;
-  Dialogs& dialogs_;
+  StandardDialogs& dialogs_;
   QWidget* window_;
   editor::SessionRecovery* recovery_ = nullptr;
   editor::RecentSets* recentSets_ = nullptr;

@@ -8,7 +8,7 @@
 #include <QSpinBox>
 
 #include "editor/messages.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 namespace ui {
 namespace {
@@ -33,7 +33,7 @@ QString fileEntryName(const QString& path) { return QFileInfo(path).fileName(); 
 
 }  // namespace
 
-LetteringControls::LetteringControls(QWidget* parent, QFormLayout* form, Dialogs& dialogs,
+LetteringControls::LetteringControls(QWidget* parent, QFormLayout* form, StandardDialogs& dialogs,
                                      QString settingsGroup)
     : QObject(parent), dialogs_(dialogs), settingsGroup_(std::move(settingsGroup)) {
   const editor::LetteringChoice kept = editor::loadLetteringChoice(settingsGroup_);

@@ -17,7 +17,7 @@ class QWidget;
 
 namespace ui {
 
-class Dialogs;
+class StandardDialogs;
 
 // The lettering choices the text dialog and the default-set dialog share: "Шрифт:" (the
 // built-in fonts, the installed bitmap fonts, the files chosen, then "Из файла..."),
@@ -30,7 +30,8 @@ class LetteringControls : public QObject {
  public:
   // Adds the four rows to `form`, their widgets children of `parent`, starting from the
   // choice kept under `settingsGroup`.
-  LetteringControls(QWidget* parent, QFormLayout* form, Dialogs& dialogs, QString settingsGroup);
+  LetteringControls(QWidget* parent, QFormLayout* form, StandardDialogs& dialogs,
+                    QString settingsGroup);
 
   const fonts::Font& font() const { return *font_; }
   fonts::TextStyle style() const;
@@ -51,7 +52,7 @@ class LetteringControls : public QObject {
   int addFileEntry(const fonts::FontEntry& entry);
   void showChosen(int index);
 
-  Dialogs& dialogs_;
+  StandardDialogs& dialogs_;
   QString settingsGroup_;
   QComboBox* fontBox_ = nullptr;
   QSpinBox* height_ = nullptr;

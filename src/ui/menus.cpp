@@ -7,6 +7,7 @@
 #include "ui/drawing_menu.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/file_actions.hpp"
+#include "ui/window_items.hpp"
 
 namespace ui {
 namespace {
@@ -29,27 +30,12 @@ Menus::Menus(QMainWindow* window, editor::EditorSession& session, FileActions& f
   buildViewMenu();
 }
 
-QAction* Menus::addItem(QMenu* menu, const char* name, const QString& text,
-                        const QList<QKeySequence>& shortcuts) {
-  QAction* action = menu->addAction(text);
-  action->setObjectName(QString::fromLatin1(name));
-  QList<QKeySequence> keys = shortcuts;
-  keys.removeAll(QKeySequence());  // an item without a shortcut has none, not an empty one
-  action->setShortcuts(keys);
-  // Shortcuts work whatever control has the focus. A focused text field keeps its own
-  // keys (Ctrl+Z undoes the typing there): Qt asks it first, and only keys it leaves
-  // reach these window-wide shortcuts.
-  action->setShortcutContext(Qt::WindowShortcut);
-  window_->addAction(action);  // the window, so the shortcut needs no open menu
-  return action;
-}
-
 void Menus::buildFileMenu(FileActions& files) {
   QMenu* menu = window_->menuBar()->addMenu(QStringLiteral("Файл"));
   menu->setObjectName(QStringLiteral("N1"));
   const auto add = [&](const char* name, const char* text, QKeySequence shortcut,
                        void (FileActions::*run)()) {
-    QAction* action = addItem(menu, name, QString::fromUtf8(text), {shortcut});
+    QAction* action = addWindowItem(window_, menu, name, QString::fromUtf8(text), {shortcut});
     connect(action, &QAction::triggered, &files, run);
   };
   add("FileOpen1", "Открыть файл с изображениями", QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -67,34 +53,36 @@ void Menus::buildFileMenu(FileActions& files) {
   recentMenu_->setToolTipsVisible(true);  // each set's full path
   files.setRecentSets(nullptr, recentMenu_);
   menu->addSeparator()->setObjectName(QStringLiteral("N5"));
-  QAction* exit = addItem(menu, "FileExit1", QStringLiteral("Выход"), {});
+  QAction* exit = addWindowItem(window_, menu, "FileExit1", QStringLiteral("Выход"), {});
   connect(exit, &QAction::triggered, window_, &QWidget::close);
 }
 
 void Menus::buildEditMenu(EditActions& edits) {
   QMenu* menu = window_->menuBar()->addMenu(QStringLiteral("Правка"));
   menu->setObjectName(QStringLiteral("EditMenu"));
-  undoAction_ =
-      addItem(menu, "EditUndo", QStringLiteral("Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  redoAction_ =
-      addItem(menu, "EditRedo", QStringLiteral("Повторить"),
-              {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  undoAction_ = addWindowItem(window_, menu, "EditUndo", QStringLiteral("Отменить"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  redoAction_ = addWindowItem(
+      window_, menu, "EditRedo", QStringLiteral("Повторить"),
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   connect(undoAction_, &QAction::triggered, &session_, &editor::EditorSession::undo);
   connect(redoAction_, &QAction::triggered, &session_, &editor::EditorSession::redo);
   menu->addSeparator()->setObjectName(QStringLiteral("EditSeparator1"));
   // The picture to and from other programs. In an option box's text field Ctrl+C and
   // Ctrl+V copy and paste its text, as Ctrl+Z undoes its typing.
-  connect(addItem(menu, "EditCopyPicture", QStringLiteral("Копировать изображение"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_C)}),
+  connect(addWindowItem(window_, menu, "EditCopyPicture", QStringLiteral("Копировать изображение"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_C)}),
           &QAction::triggered, &edits, &EditActions::copyPicture);
   // Only a selected block can be cut; a text field's Ctrl+X stays its own.
-  cutAction_ = addItem(menu, "EditCutPicture", QStringLiteral("Вырезать изображение"),
-                       {QKeySequence(Qt::CTRL | Qt::Key_X)});
+  cutAction_ =
+      addWindowItem(window_, menu, "EditCutPicture", QStringLiteral("Вырезать изображение"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_X)});
   cutAction_->setEnabled(false);
   connect(cutAction_, &QAction::triggered, &edits, &EditActions::cutPicture);
-  connect(addItem(menu, "EditPastePicture", QStringLiteral("Вставить изображение..."),
-                  {QKeySequence(Qt::CTRL | Qt::Key_V)}),
-          &QAction::triggered, &edits, &EditActions::pastePicture);
+  connect(
+      addWindowItem(window_, menu, "EditPastePicture", QStringLiteral("Вставить изображение..."),
+                    {QKeySequence(Qt::CTRL | Qt::Key_V)}),
+      &QAction::triggered, &edits, &EditActions::pastePicture);
   menu->addSeparator()->setObjectName(QStringLiteral("EditSeparator3"));
 
   // Ctrl+Shift with arrows and letters: the slot list's keys are plain arrows, pages and
@@ -116,17 +104,18 @@ void Menus::buildEditMenu(EditActions& edits) {
       {"EditInvert", PictureOperation::kInvert, Qt::CTRL | Qt::SHIFT | Qt::Key_I},
   };
   for (const Item& item : items) {
-    QAction* action =
-        addItem(menu, item.name, editor::operationName(item.operation), {item.shortcut});
+    QAction* action = addWindowItem(window_, menu, item.name, editor::operationName(item.operation),
+                                    {item.shortcut});
     connect(action, &QAction::triggered, &session_,
             [this, operation = item.operation] { session_.apply(operation); });
     pictureActions_.push_back({action, item.operation});
   }
   menu->addSeparator()->setObjectName(QStringLiteral("EditSeparator2"));
-  connect(
-      addItem(menu, "EditText", QStringLiteral("Текст..."), {QKeySequence(Qt::CTRL | Qt::Key_T)}),
-      &QAction::triggered, &edits, &EditActions::writeText);
-  connect(addItem(menu, "EditDefaultSet", QStringLiteral("Заполнить набор по умолчанию..."), {}),
+  connect(addWindowItem(window_, menu, "EditText", QStringLiteral("Текст..."),
+                        {QKeySequence(Qt::CTRL | Qt::Key_T)}),
+          &QAction::triggered, &edits, &EditActions::writeText);
+  connect(addWindowItem(window_, menu, "EditDefaultSet",
+                        QStringLiteral("Заполнить набор по умолчанию..."), {}),
           &QAction::triggered, &edits, &EditActions::fillDefaultSet);
 }
 
@@ -134,12 +123,12 @@ void Menus::buildViewMenu() {
   QMenu* menu = window_->menuBar()->addMenu(QStringLiteral("Вид"));
   menu->setObjectName(QStringLiteral("ViewMenu"));
   // Ctrl+Shift+O: the File menu has Ctrl+O, "Правка" Ctrl+Shift with arrows, H, V and I.
-  overviewAction_ = addItem(menu, "ViewOverview", QStringLiteral("Обзор набора"),
-                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
+  overviewAction_ = addWindowItem(window_, menu, "ViewOverview", QStringLiteral("Обзор набора"),
+                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
   overviewAction_->setCheckable(true);
   connect(overviewAction_, &QAction::toggled, this, &Menus::overviewToggled);
-  connect(addItem(menu, "ViewDevice", QStringLiteral("Как на устройстве"), {}), &QAction::triggered,
-          this, &Menus::deviceViewRequested);
+  connect(addWindowItem(window_, menu, "ViewDevice", QStringLiteral("Как на устройстве"), {}),
+          &QAction::triggered, this, &Menus::deviceViewRequested);
   compareMenu_ = new CompareMenu(menu, window_, session_);
 }
 

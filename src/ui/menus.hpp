@@ -46,10 +46,6 @@ class Menus : public QObject {
   void buildFileMenu(FileActions& files);
   void buildEditMenu(EditActions& edits);
   void buildViewMenu();
-  // An item of `menu` that is an action of the window too, its shortcuts working whatever
-  // control has the focus.
-  QAction* addItem(QMenu* menu, const char* name, const QString& text,
-                   const QList<QKeySequence>& shortcuts);
   // The picture operations: whether each would change anything, and whether it reaches
   // several selected slots.
   void showPictureActions();

@@ -59,7 +59,7 @@ const model::SlotGroup* tableOf(model::SlotIndex slot) {
 
 }  // namespace
 
-OverviewWindow::OverviewWindow(editor::EditorSession& session, Dialogs& dialogs,
+OverviewWindow::OverviewWindow(editor::EditorSession& session, StandardDialogs& dialogs,
                                QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool), session_(session), dialogs_(dialogs), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("OverviewWindow"));

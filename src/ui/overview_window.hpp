@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "editor/editor_session.hpp"
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 class QMimeData;
 class QScrollArea;
@@ -26,7 +26,7 @@ class OverviewWindow : public QWidget {
  public:
   // `dialogs` shows the refusal of a drop; `mainWindow` is the parent, brought to the
   // front by a double click.
-  OverviewWindow(editor::EditorSession& session, Dialogs& dialogs, QWidget* mainWindow);
+  OverviewWindow(editor::EditorSession& session, StandardDialogs& dialogs, QWidget* mainWindow);
   ~OverviewWindow() override;
 
   SlotThumbnail* thumbnail(model::SlotIndex slot) const { return thumbnails_[slot]; }
@@ -63,7 +63,7 @@ class OverviewWindow : public QWidget {
   model::SlotIndex neighbour(model::SlotIndex slot, int key) const;
 
   editor::EditorSession& session_;
-  Dialogs& dialogs_;
+  StandardDialogs& dialogs_;
   QWidget* mainWindow_;
   QScrollArea* scrollArea_ = nullptr;
   qreal scale_ = 2;  // logical pixels per LED: a whole number of screen pixels

@@ -6,11 +6,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/dialog_buttons.hpp"
 #include "ui/led_preview.hpp"
 
 namespace ui {
@@ -73,11 +73,7 @@ PictureDialog::PictureDialog(const QImage& picture, QWidget* parent)
                      this);
   size_->setObjectName(QStringLiteral("PictureSize"));
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = okCancelButtons(this);
 
   auto* thresholdRow = new QHBoxLayout;
   thresholdRow->addWidget(thresholdSlider_, 1);

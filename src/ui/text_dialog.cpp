@@ -5,11 +5,11 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "editor/messages.hpp"
 #include "fonts/text_layout.hpp"
+#include "ui/dialog_buttons.hpp"
 #include "ui/led_preview.hpp"
 #include "ui/lettering_controls.hpp"
 
@@ -22,7 +22,7 @@ constexpr model::TextAlign kAlignments[] = {model::TextAlign::kLeft, model::Text
 
 }  // namespace
 
-TextDialog::TextDialog(QWidget* parent, Dialogs& dialogs) : QDialog(parent) {
+TextDialog::TextDialog(QWidget* parent, StandardDialogs& dialogs) : QDialog(parent) {
   setObjectName(QStringLiteral("TextDialog"));
   setWindowTitle(QStringLiteral("Текст"));
 
@@ -49,11 +49,7 @@ TextDialog::TextDialog(QWidget* parent, Dialogs& dialogs) : QDialog(parent) {
   overflow_->setObjectName(QStringLiteral("TextOverflow"));
   overflow_->setTextFormat(Qt::PlainText);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = okCancelButtons(this);
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Текст:"), text_);
@@ -87,10 +83,7 @@ void TextDialog::redraw() {
   preview_->setGrid(picture_);
   missing_->setText(drawn.missing.empty() ? QString()
                                           : editor::missingCharactersText(drawn.missing));
-  overflow_->setText(overflow > 0 ? QStringLiteral("Текст шире матрицы на %1 и будет обрезан, "
-                                                   "как показано.")
-                                        .arg(editor::russianCount(overflow, "столбец", "столбца", "столбцов"))
-                                  : QString());
+  overflow_->setText(overflow > 0 ? editor::textOverflowText(overflow) : QString());
 }
 
 }  // namespace ui

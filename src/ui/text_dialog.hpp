@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace ui {
 
-class Dialogs;
+class StandardDialogs;
 class LedPreview;
 class LetteringControls;
 
@@ -25,7 +25,7 @@ class TextDialog : public QDialog {
 
  public:
   // A font that cannot be used is said through `dialogs`.
-  TextDialog(QWidget* parent, Dialogs& dialogs);
+  TextDialog(QWidget* parent, StandardDialogs& dialogs);
 
   // The picture OK stores; the preview shows it.
   const model::LedGrid& picture() const { return picture_; }

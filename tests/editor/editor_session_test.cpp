@@ -569,7 +569,7 @@ TEST(EditorSession, CopiesDroppedOnARunOfSlotsStopAtTheEnd) {
       EXPECT_EQ(copyRefusedMessage(outcome.error(), k.target)->text,
                 QStringLiteral("Не хватает режимов: выбрано 3, а от «352.8 кГц без "
                                "битности» до конца списка только 2. Ничего не "
-                               "скопировано."));
+                               "скопировано"));
       EXPECT_TRUE(changes.empty());
       EXPECT_EQ(d.session.currentSlot(), current);
       continue;

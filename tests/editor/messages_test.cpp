@@ -40,6 +40,39 @@ TEST(Messages, RecoveryFailuresAreSaidInRussian) {
                                    "для чтения"));
 }
 
+// A recovery copy that could not be removed, kept or taken over is named, with the reason
+// and what happens to it; the error display adds the full stop.
+TEST(Messages, RecoveryCopiesLeftBehindAreNamedWithTheReason) {
+  const QString file = QStringLiteral("/home/u/.local/share/Zedavozazu/recovery/1.recovery");
+  const RecoveryError denied{RecoveryErrorKind::kCannotRemove, EACCES};
+  const RecoveryError lockHeld{RecoveryErrorKind::kCannotWrite, 0,
+                               static_cast<std::int64_t>(RecoveryObstacle::kLockHeld)};
+  const QString name = QStringLiteral("«") + file + QStringLiteral("»");
+  EXPECT_EQ(recoveryNotRemovedText(denied, file),
+            "Не удалось удалить копию для восстановления " + name + ": нет прав доступа");
+  EXPECT_EQ(recoveryNotRemovedMessage(denied, file),
+            errorMessage("Не удалось удалить копию для восстановления " + name +
+                         ": нет прав доступа. При следующем запуске о ней спросят снова"));
+  EXPECT_EQ(recoveryNotTakenOverMessage(lockHeld, file),
+            errorMessage("Набор восстановлен, но его копия " + name +
+                         " осталась на прежнем месте: файл блокировки занят другим процессом. "
+                         "При следующем запуске о ней спросят снова"));
+  EXPECT_EQ(damagedCopyNotKeptMessage({RecoveryErrorKind::kCannotWrite, ENOSPC}, file),
+            errorMessage("Не удалось отметить, что повреждённая копия " + name +
+                         " оставлена: на диске нет места. При следующем запуске о ней спросят "
+                         "снова"));
+}
+
+// The lettering dialogs' notes on cut text agree with their counts.
+TEST(Messages, CutTextNotesAgreeWithTheirCounts) {
+  EXPECT_EQ(textOverflowText(1),
+            QStringLiteral("Текст шире матрицы на 1 столбец и будет обрезан, как показано."));
+  EXPECT_EQ(textOverflowText(12),
+            QStringLiteral("Текст шире матрицы на 12 столбцов и будет обрезан, как показано."));
+  EXPECT_EQ(defaultSetOverflowText(3, QStringLiteral("DSD 256")),
+            QStringLiteral("Шире матрицы и будут обрезаны: 3 текста из 66, например «DSD 256»."));
+}
+
 // The common reasons in Russian; any other in the system's words with its number.
 TEST(Messages, SystemReasonsAreRussianForTheCommonErrors) {
   const std::pair<int, const char*> cases[] = {
@@ -124,8 +157,8 @@ TEST(Messages, EachMessageNamesItsSeverity) {
             errorMessage(kClipboardEmptyText));
 }
 
-// Every font failure is an error in one full Russian sentence that names the file; a font too
-// tall names its height.
+// Every font failure is an error in one full Russian sentence that names the file, its full
+// stop left to the error display; a font too tall names its height.
 TEST(Messages, FontFailuresNameTheFileInFullSentences) {
   using fonts::FontErrorKind;
   const QString path = QStringLiteral("/tmp/шрифты/big.bdf");
@@ -139,11 +172,11 @@ TEST(Messages, FontFailuresNameTheFileInFullSentences) {
     EXPECT_EQ(message.severity, Severity::kError);
     EXPECT_TRUE(message.text.contains(QStringLiteral("«") + path + QStringLiteral("»")));
     EXPECT_TRUE(message.text.at(0).isUpper());
-    EXPECT_TRUE(message.text.endsWith(u'.'));
+    EXPECT_FALSE(message.text.endsWith(u'.')) << "the error display adds the full stop";
   }
   EXPECT_EQ(fontErrorMessage({FontErrorKind::kTooTall, 0, 12}, path).text,
             QStringLiteral("Шрифт «/tmp/шрифты/big.bdf» не помещается в 8 строк матрицы: его "
-                           "высота — 12 строк."));
+                           "высота — 12 строк"));
   EXPECT_EQ(missingCharactersText(U"Жщ"), QStringLiteral("В шрифте нет: «Ж», «щ»"));
   EXPECT_EQ(missingCharactersText(U"абвгдеёжзи"),
             QStringLiteral("В шрифте нет: «а», «б», «в», «г», «д», «е», «ё», «ж» и ещё 2"));

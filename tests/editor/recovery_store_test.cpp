@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <random>
@@ -291,6 +292,33 @@ TEST_F(RecoveryStoreTest, AFolderThatCannotBeMadeGivesAnErrorValue) {
   EXPECT_TRUE(store.remove().ok());
   EXPECT_TRUE(store.orphans().empty());
   EXPECT_EQ(readAll(blocker), QByteArray("not a folder"));
+}
+
+// Root deletes through any permission, so the copy is made impossible to delete instead:
+// a folder with something in it takes its place.
+TEST_F(RecoveryStoreTest, ACopyThatCannotBeRemovedGivesAnErrorValueWithTheReason) {
+  const auto blockRemoval = [](const QString& copy) {
+    ASSERT_TRUE(QFile::remove(copy));
+    ASSERT_TRUE(QDir().mkpath(copy + QStringLiteral("/inside")));
+  };
+  RecoveryStore store(folder());
+  ASSERT_TRUE(store.write(patternSet(13), 0, QString()).ok());
+  blockRemoval(store.copyFile());
+  const auto removed = store.remove();
+  ASSERT_FALSE(removed.ok());
+  EXPECT_EQ(removed.error().kind, RecoveryErrorKind::kCannotRemove);
+  EXPECT_NE(removed.error().systemError, 0);
+
+  const QString dead = putCopy(QStringLiteral("dead"),
+                               {patternSet(14), 3, QString(), QDateTime::currentDateTimeUtc()});
+  std::vector<RecoveryCopy> offered = RecoveryStore(folder()).orphans();
+  ASSERT_EQ(offered.size(), 1u);
+  blockRemoval(dead);
+  const auto discarded = store.discard(std::move(offered[0]));
+  ASSERT_FALSE(discarded.ok());
+  EXPECT_EQ(discarded.error().kind, RecoveryErrorKind::kCannotRemove);
+  EXPECT_NE(discarded.error().systemError, 0);
+  EXPECT_TRUE(QFileInfo(dead).isDir()) << "nothing inside it was deleted";
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include <optional>
 #include <vector>
 
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 namespace uitest {
 
 // The window's dialogs for tests: every question is answered from its queue, or by its
 // default once the queue runs out, and everything asked and shown is recorded.
-struct ScriptedDialogs : ui::Dialogs {
+struct ScriptedDialogs : ui::StandardDialogs {
   // The answers, in order.
   std::deque<std::optional<QString>> names;  // file dialogs; cancelled once they run out
   std::deque<ui::SaveChanges> saveAnswers;

@@ -24,7 +24,7 @@
 #include "editor/editor_session.hpp"
 #include "editor/messages.hpp"
 #include "editor/set_files.hpp"
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "model/image_store.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
@@ -141,7 +141,7 @@ TEST(StartFile, ANameThatIsNotUtf8OpensItsFile) {
   const QByteArray bytes = QFile::encodeName(dir.path()) + "/bad\xff\xfename.pct";
   model::ImageStore saved;
   saved.pressLed(200);
-  ASSERT_TRUE(editor::saveImageSet(pctfile::fileNameFromBytes(bytes), saved, 1, 0));
+  ASSERT_TRUE(editor::saveImageSet(fileio::fileNameFromBytes(bytes), saved, 1, 0));
   ASSERT_EQ(::access(bytes.constData(), F_OK), 0);
 
   QByteArray program("ZEDAvozazu");
@@ -318,7 +318,7 @@ TEST(QtTexts, FileDialogsSpeakRussian) {
       {FileDialog::kSaveSet, "&Сохранить", "Сохранить как"},
   };
   for (const Case& k : cases) {
-    QtDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
+    QtStandardDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
     const auto check = [&](QFileDialog* box) {
       auto* buttons = box->findChild<QDialogButtonBox*>();
       ASSERT_NE(buttons, nullptr);

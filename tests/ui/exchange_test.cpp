@@ -485,7 +485,7 @@ TEST_F(Exchange, DropsOpenSetsPicturesAndSheetsAndRefuseTheRest) {
   dialogs->errors.clear();
   dropUrls({QUrl(QStringLiteral("http://example.org/dot.png"))});
   EXPECT_EQ(dialogs->errors,
-            std::vector<QString>{QStringLiteral("Перенести можно только файл с диска.")});
+            std::vector<QString>{QStringLiteral("Перенести можно только файл с диска")});
 }
 
 TEST_F(Exchange, ADroppedFileWhoseNameIsNotUtf8IsRead) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "editor/editor_session.hpp"
@@ -41,14 +42,33 @@ QStringList copiesIn(const QString& folder) {
   return QDir(folder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
 }
 
+// Scripted answers, the first of them after `meanwhile` has run: what another program
+// does while the question is open.
+struct DialogsWithMeanwhile : ScriptedDialogs {
+  std::function<void()> meanwhile;
+  bool confirm(const QString& question) override {
+    runMeanwhile();
+    return ScriptedDialogs::confirm(question);
+  }
+  RecoveryAnswer askToRecover(const QString& question) override {
+    runMeanwhile();
+    return ScriptedDialogs::askToRecover(question);
+  }
+  void runMeanwhile() {
+    if (meanwhile) std::exchange(meanwhile, nullptr)();
+  }
+};
+
 // A window with its own recovery folder and settings file, shown and activated.
 struct Editor {
   explicit Editor(const QString& folder, const QString& startFile = {},
-                  std::deque<RecoveryAnswer> answers = {}, std::deque<bool> confirmations = {})
+                  std::deque<RecoveryAnswer> answers = {}, std::deque<bool> confirmations = {},
+                  std::function<void()> meanwhile = nullptr)
       : settings(QDir(folder).filePath(QStringLiteral("../settings.ini")), QSettings::IniFormat),
         recent(settings),
         recovery(session, folder, kQuick) {
-    auto fake = std::make_unique<ScriptedDialogs>();
+    auto fake = std::make_unique<DialogsWithMeanwhile>();
+    fake->meanwhile = std::move(meanwhile);
     dialogs = fake.get();
     dialogs->recoveryAnswers = std::move(answers);
     dialogs->confirmations = std::move(confirmations);
@@ -221,6 +241,119 @@ TEST_F(Recovery, RestoredWorkIsNotReplacedByTheStartFileWithoutAsking) {
   Editor restoring(folder(), file("start.pct"), {RecoveryAnswer::kRestore});
   ASSERT_EQ(restoring.dialogs->said.size(), 3u);
   EXPECT_EQ(restoring.dialogs->said[1], QStringLiteral("?save"));
+}
+
+// Root deletes through any permission, so a file is made impossible to delete instead: a
+// folder with something in it takes its place.
+void blockRemoval(const QString& file) {
+  QFile::remove(file);
+  ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/inside")));
+}
+
+// A copy that cannot be deleted, kept or taken over is said in a box that names it, and
+// the answer's other effects stand.
+TEST_F(Recovery, ACopyThatCannotBeDeletedKeptOrTakenOverIsSaidWithItsName) {
+  const QString damaged =
+      QStringLiteral("Найдена повреждённая копия для восстановления. Удалить её?");
+  enum class Copy { kWhole, kDamaged };
+  const struct {
+    const char* name;
+    Copy copy;
+    std::deque<RecoveryAnswer> answers;
+    std::deque<bool> confirmations;
+    const char* kept;       // blocked before the start: the mark of a kept damaged copy
+    bool blockedMeanwhile;  // the copy becomes impossible to delete while asked about
+    bool goneMeanwhile;     // the copy is deleted while asked about
+    const char* said;       // the box's text up to the copy's name
+    const char* saidAfter;  // and right after it
+  } cases[] = {
+      {"Удалить",
+       Copy::kWhole,
+       {RecoveryAnswer::kDelete},
+       {},
+       nullptr,
+       true,
+       false,
+       "Не удалось удалить копию для восстановления «",
+       "»: "},
+      {"Да to a damaged copy",
+       Copy::kDamaged,
+       {},
+       {true},
+       nullptr,
+       true,
+       false,
+       "Не удалось удалить копию для восстановления «",
+       "»: "},
+      {"Нет to a damaged copy",
+       Copy::kDamaged,
+       {},
+       {false},
+       ".kept",
+       false,
+       false,
+       "Не удалось отметить, что повреждённая копия «",
+       "» оставлена: "},
+      {"Восстановить, the copy gone",
+       Copy::kWhole,
+       {RecoveryAnswer::kRestore},
+       {},
+       nullptr,
+       false,
+       true,
+       "Набор восстановлен, хотя его копию «",
+       "» тем временем удалил другой редактор: новая копия будет записана"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(folder()).removeRecursively();
+    leaveCopy(3, {});
+    const QString copy = QDir(folder()).filePath(copiesIn(folder()).value(0));
+    if (c.copy == Copy::kDamaged) {
+      ASSERT_TRUE(QFile::resize(copy, 20000));
+    }
+    if (c.kept) blockRemoval(copy + QString::fromLatin1(c.kept));
+    Editor editor(folder(), {}, c.answers, c.confirmations, [&] {
+      if (c.blockedMeanwhile) blockRemoval(copy);
+      if (c.goneMeanwhile) QFile::remove(copy);
+    });
+    ASSERT_EQ(editor.dialogs->errors.size(), 1u);
+    const QString said = editor.dialogs->errors[0];
+    EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.said) + QDir::toNativeSeparators(copy) +
+                                QString::fromUtf8(c.saidAfter)))
+        << said.toStdString();
+    if (c.copy == Copy::kDamaged) {
+      EXPECT_EQ(editor.dialogs->questions, std::vector<QString>{damaged});
+    } else {
+      EXPECT_EQ(editor.session.hasUnsavedChanges(), c.goneMeanwhile) << "restored or not";
+    }
+  }
+}
+
+// The copy of work that is saved again cannot be removed: said in the title, as a failed
+// write is, and once more in a box when the editor closes and the copy still stays.
+TEST_F(Recovery, AnOwnCopyThatCannotBeRemovedIsSaidInTheTitleAndOnClosing) {
+  Editor editor(folder());
+  const QString title = editor.window->windowTitle();
+  editor.press(5);
+  Editor::settle();
+  ASSERT_EQ(copiesIn(folder()).size(), 1);
+  const QString copy = QDir(folder()).filePath(copiesIn(folder()).value(0));
+  blockRemoval(copy);
+  editor.press(5);  // back to the saved pictures
+  const QString start = QStringLiteral("Не удалось удалить копию для восстановления «") +
+                        QDir::toNativeSeparators(copy) + QStringLiteral("»: ");
+  EXPECT_TRUE(editor.window->windowTitle().startsWith(title + QStringLiteral(" — ") + start))
+      << editor.window->windowTitle().toStdString();
+  EXPECT_TRUE(editor.dialogs->said.empty()) << "no box while editing";
+
+  editor.window->close();
+  EXPECT_FALSE(editor.window->isVisible());
+  ASSERT_EQ(editor.dialogs->errors.size(), 1u);
+  EXPECT_TRUE(editor.dialogs->errors[0].startsWith(start))
+      << editor.dialogs->errors[0].toStdString();
+  EXPECT_TRUE(editor.dialogs->errors[0].endsWith(
+      QStringLiteral(". При следующем запуске о ней спросят снова")));
 }
 
 // Files larger than `bytes` cannot be written while it lives, as on a full disk; the
@@ -410,7 +543,7 @@ TEST(RealEditor, WorkOfAKilledEditorComesBackByteForByteWithItsSlot) {
   editor::SessionRecovery recovery(restored, folder);
   auto copies = recovery.orphans();
   ASSERT_EQ(copies.size(), 1u);
-  recovery.restore(std::move(copies.front()));
+  EXPECT_TRUE(recovery.restore(std::move(copies.front())).ok());
   EXPECT_EQ(restored.setAsSaved(), expected.setAsSaved());
   EXPECT_EQ(restored.currentSlot(), 7);
   EXPECT_TRUE(restored.hasUnsavedChanges());

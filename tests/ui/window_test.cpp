@@ -779,7 +779,7 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
   QTemporaryDir dir;
   const QString offered = dir.filePath(QStringLiteral("last.pct"));
   for (const Case& k : cases) {
-    QtDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
+    QtStandardDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
     const auto check = [&](QFileDialog* box) {
       EXPECT_EQ(box->acceptMode(), k.mode);
       EXPECT_EQ(box->fileMode(), QFileDialog::AnyFile);  // names of missing files too

@@ -1,4 +1,4 @@
-#include "ui/dialogs.hpp"
+#include "ui/standard_dialogs.hpp"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -43,7 +43,7 @@ DialogSetup setupOf(FileDialog dialog) {
 
 }  // namespace
 
-std::optional<QString> QtDialogs::askFileName(FileDialog dialog, const QString& offered) {
+std::optional<QString> QtStandardDialogs::askFileName(FileDialog dialog, const QString& offered) {
   const DialogSetup setup = setupOf(dialog);
   QFileDialog box(parent_);
   box.setAcceptMode(setup.mode);
@@ -58,7 +58,7 @@ std::optional<QString> QtDialogs::askFileName(FileDialog dialog, const QString& 
   return box.selectedFiles().constFirst();
 }
 
-void showMessage(Dialogs& dialogs, const editor::Message& message) {
+void showMessage(StandardDialogs& dialogs, const editor::Message& message) {
   switch (message.severity) {
     case editor::Severity::kNotice:
       dialogs.showNotice(message.text);
@@ -69,11 +69,13 @@ void showMessage(Dialogs& dialogs, const editor::Message& message) {
   }
 }
 
-void QtDialogs::showNotice(const QString& text) { showNoticeBox(parent_, title_, text); }
+void QtStandardDialogs::showNotice(const QString& text) { showNoticeBox(parent_, title_, text); }
 
-void QtDialogs::showError(const QString& message) { showErrorBox(parent_, title_, message); }
+void QtStandardDialogs::showError(const QString& message) {
+  showErrorBox(parent_, title_, message);
+}
 
-bool QtDialogs::confirm(const QString& question) {
+bool QtStandardDialogs::confirm(const QString& question) {
   QMessageBox box(QMessageBox::Question, title_, question, QMessageBox::NoButton, parent_);
   QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
@@ -83,7 +85,7 @@ bool QtDialogs::confirm(const QString& question) {
   return box.clickedButton() == yes;
 }
 
-RecoveryAnswer QtDialogs::askToRecover(const QString& question) {
+RecoveryAnswer QtStandardDialogs::askToRecover(const QString& question) {
   QMessageBox box(QMessageBox::Question, title_, question, QMessageBox::NoButton, parent_);
   QPushButton* restore = box.addButton(QStringLiteral("Восстановить"), QMessageBox::AcceptRole);
   QPushButton* remove = box.addButton(QStringLiteral("Удалить"), QMessageBox::DestructiveRole);
@@ -96,7 +98,7 @@ RecoveryAnswer QtDialogs::askToRecover(const QString& question) {
   return RecoveryAnswer::kLater;
 }
 
-SaveChanges QtDialogs::askToSaveChanges() {
+SaveChanges QtStandardDialogs::askToSaveChanges() {
   QMessageBox box(QMessageBox::Question, title_,
                   QStringLiteral("Сохранить изменения в наборе изображений?"),
                   QMessageBox::NoButton, parent_);

@@ -6,7 +6,7 @@
 // File names as the system keeps them: bytes, usually but not always UTF-8. Qt decodes a
 // byte that is not UTF-8 into U+FFFD, after which the name no longer names its file; these
 // two carry such bytes through a QString and back, byte for byte.
-namespace pctfile {
+namespace fileio {
 
 // UTF-8 decoded as usual; each byte that is not part of valid UTF-8 becomes a lone
 // surrogate U+DC80 to U+DCFF, which no valid text holds.
@@ -18,4 +18,4 @@ bool isEscapedByte(const QString& text, qsizetype i);
 // The byte text[i] stands for, when isEscapedByte().
 unsigned char escapedByte(const QString& text, qsizetype i);
 
-}  // namespace pctfile
+}  // namespace fileio

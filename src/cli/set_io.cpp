@@ -1,10 +1,10 @@
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 
 #include <cstdint>
 
+#include "cli/cli_messages.hpp"
 #include "cli/display_mode_names.hpp"
 #include "cli/error_texts.hpp"
-#include "cli/messages.hpp"
 #include "cli/native_names.hpp"
 #include "file/image_set_file.hpp"
 

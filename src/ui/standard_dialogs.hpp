@@ -29,11 +29,13 @@ enum class SaveChanges { kSave, kDiscard, kCancel };
 // The answers to the question about a recovery copy found at start.
 enum class RecoveryAnswer { kRestore, kDelete, kLater };
 
-// Everything modal the window shows. The window talks to the user only through
-// this, so tests can answer the dialogs and read the message boxes.
-class Dialogs {
+// The standard dialogs the window and its helpers show: the file dialogs, the message
+// boxes and the questions. They talk to the user through these only, so tests answer the
+// dialogs and read the boxes. The editor's own dialogs (picture, text, default set) are
+// widgets of their own, which tests fill in as a user does.
+class StandardDialogs {
  public:
-  virtual ~Dialogs() = default;
+  virtual ~StandardDialogs() = default;
   // The full name the user accepted, or nothing when the dialog was cancelled.
   // `offered` is the name last accepted in the same dialog (empty the first time).
   virtual std::optional<QString> askFileName(FileDialog dialog, const QString& offered) = 0;
@@ -50,12 +52,12 @@ class Dialogs {
 
 // The one rule for which box shows a message: a notice in the notice box, an error in the
 // error display (editor/messages.hpp says which message is which).
-void showMessage(Dialogs& dialogs, const editor::Message& message);
+void showMessage(StandardDialogs& dialogs, const editor::Message& message);
 
 // The real dialogs and message boxes.
-class QtDialogs : public Dialogs {
+class QtStandardDialogs : public StandardDialogs {
  public:
-  QtDialogs(QWidget* parent, QString title) : parent_(parent), title_(std::move(title)) {}
+  QtStandardDialogs(QWidget* parent, QString title) : parent_(parent), title_(std::move(title)) {}
   std::optional<QString> askFileName(FileDialog dialog, const QString& offered) override;
   void showNotice(const QString& text) override;
   void showError(const QString& message) override;

@@ -1,4 +1,4 @@
-#include "cli/image_files.hpp"
+#include "cli/image_io.hpp"
 
 #include "cli/error_texts.hpp"
 #include "cli/native_names.hpp"

@@ -1,4 +1,4 @@
-#include "cli/messages.hpp"
+#include "cli/cli_messages.hpp"
 
 #include <cstdio>
 

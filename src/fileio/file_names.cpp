@@ -1,10 +1,10 @@
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 
 #include <string_view>
 
 #include "model/utf8.hpp"
 
-namespace pctfile {
+namespace fileio {
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
@@ -51,4 +51,4 @@ QByteArray fileNameBytes(const QString& text) {
   return bytes;
 }
 
-}  // namespace pctfile
+}  // namespace fileio

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/commands.hpp"
 #include "cli/contact_sheet.hpp"
 #include "cli/font_panels.hpp"
-#include "cli/image_files.hpp"
+#include "cli/image_io.hpp"
 #include "cli/lettering_options.hpp"
-#include "cli/messages.hpp"
 #include "cli/native_names.hpp"
 #include "cli/set_change.hpp"
-#include "cli/set_files.hpp"
+#include "cli/set_io.hpp"
 #include "fonts/default_lettering.hpp"
 #include "fonts/font_list.hpp"
 #include "fonts/text_layout.hpp"
