@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/picture_commands.hpp"
+#include "editor/history_steps.hpp"
 #include "editor/set_files.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"

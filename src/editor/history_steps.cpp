@@ -1,4 +1,4 @@
-#include "editor/picture_commands.hpp"
+#include "editor/history_steps.hpp"
 
 #include "editor/step_names.hpp"
 

@@ -1,4 +1,4 @@
-#include "editor/picture_commands.hpp"
+#include "editor/history_steps.hpp"
 
 #include <gtest/gtest.h>
 
