@@ -493,7 +493,7 @@ bmp::LoadResult EditorSession::importBitmap(const QString& path) {
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   bmp::LoadResult imported = editor::importBitmap(path, store_);
-  if (imported) recordSlotChange(Step::kImport, slot, before);
+  if (imported) recordSlotChange(Step::kBmpImport, slot, before);
   return imported;
 }
 
