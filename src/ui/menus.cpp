@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "ui/compare_menu.hpp"
-#include "ui/drawing_menu.hpp"
+#include "ui/drawing_controls.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/file_actions.hpp"
 
@@ -25,7 +25,7 @@ Menus::Menus(QMainWindow* window, editor::EditorSession& session, FileActions& f
   window->menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   buildFileMenu(files);
   buildEditMenu(edits);
-  drawing_ = new DrawingMenu(window, session);
+  drawing_ = new DrawingControls(window, session);
   buildViewMenu();
 }
 

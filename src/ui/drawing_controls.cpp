@@ -1,4 +1,4 @@
-#include "ui/drawing_menu.hpp"
+#include "ui/drawing_controls.hpp"
 
 #include <QAction>
 #include <QActionGroup>
@@ -9,7 +9,7 @@
 
 namespace ui {
 
-DrawingMenu::DrawingMenu(QMainWindow* window, editor::EditorSession& session)
+DrawingControls::DrawingControls(QMainWindow* window, editor::EditorSession& session)
     : QObject(window), window_(window), session_(session) {
   QMenu* menu = window->menuBar()->addMenu(QStringLiteral("Рисование"));
   menu->setObjectName(QStringLiteral("DrawMenu"));
@@ -79,11 +79,11 @@ DrawingMenu::DrawingMenu(QMainWindow* window, editor::EditorSession& session)
   QShortcut* del = addKey(Qt::Key_Delete, nullptr);
   connect(del, &QShortcut::activated, &session_, &editor::EditorSession::clearSelection);
   selectionKeys_.push_back(del);
-  escape_ = addKey(Qt::Key_Escape, &DrawingMenu::escape);
+  escape_ = addKey(Qt::Key_Escape, &DrawingControls::escape);
   showKeys();
 }
 
-QAction* DrawingMenu::addTool(QMenu* menu, const char* name, const char* text,
+QAction* DrawingControls::addTool(QMenu* menu, const char* name, const char* text,
                               QKeySequence shortcut, editor::Tool tool) {
   QAction* action = menu->addAction(QString::fromUtf8(text));
   action->setObjectName(QString::fromLatin1(name));
@@ -97,29 +97,29 @@ QAction* DrawingMenu::addTool(QMenu* menu, const char* name, const char* text,
   return action;
 }
 
-QShortcut* DrawingMenu::addKey(QKeySequence key, void (DrawingMenu::*run)()) {
+QShortcut* DrawingControls::addKey(QKeySequence key, void (DrawingControls::*run)()) {
   auto* shortcut = new QShortcut(key, window_->centralWidget());
   shortcut->setContext(Qt::WidgetWithChildrenShortcut);
   if (run) connect(shortcut, &QShortcut::activated, this, run);
   return shortcut;
 }
 
-void DrawingMenu::moveBy(int columns, int rows) { session_.moveSelection(columns, rows); }
+void DrawingControls::moveBy(int columns, int rows) { session_.moveSelection(columns, rows); }
 
 // Esc drops a shape or a marking under way, and puts a moved selection back, even while
 // the mouse still drags it.
-void DrawingMenu::escape() {
+void DrawingControls::escape() {
   session_.cancelStroke();
   session_.cancelSelection();
 }
 
-void DrawingMenu::showKeys() {
+void DrawingControls::showKeys() {
   const bool selected = session_.hasSelection();
   for (QShortcut* key : selectionKeys_) key->setEnabled(selected);
   escape_->setEnabled(selected || session_.strokeUnderWay());
 }
 
-void DrawingMenu::refresh(const editor::SessionChange& change) {
+void DrawingControls::refresh(const editor::SessionChange& change) {
   if (change.tool) {
     for (const ToolAction& item : tools_) {
       if (item.action->isChecked() != (item.tool == session_.tool())) {
