@@ -61,7 +61,7 @@ Result<std::vector<model::LedPosition>> positions(const QString& option, const Q
 model::LedGrid filled(const model::LedGrid& grid, model::LedPosition start, bool mirrored) {
   if (!mirrored) return model::floodFilled(grid, start);
   model::LedGrid result = grid;
-  for (const model::LedPosition p : {start, {model::kColumns - 1 - start.column, start.row}}) {
+  for (const model::LedPosition p : {start, {model::mirroredColumn(start.column), start.row}}) {
     model::paint(result, model::floodRegion(grid, p), !grid[model::ledNumber(p.column, p.row)]);
   }
   return result;

@@ -243,8 +243,7 @@ void EditorSession::pressLed(model::LedNumber n) {
 
 void EditorSession::dragOverLed(model::LedNumber n) {
   if (n < 0 || n >= model::kLedCount) return;
-  const model::LedNumber mirrored =
-      model::ledNumber(model::kColumns - 1 - model::columnOf(n), model::rowOf(n));
+  const model::LedNumber mirrored = model::mirroredLed(n);
   if (store_.lit(n) == strokeLights_ &&
       (!tools_.mirror() || store_.lit(mirrored) == strokeLights_)) {
     return;
@@ -531,7 +530,7 @@ void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
 }
 
 void EditorSession::paintMirror(model::LedNumber n, bool lit) {
-  store_.paintLed(model::ledNumber(model::kColumns - 1 - model::columnOf(n), model::rowOf(n)), lit);
+  store_.paintLed(model::mirroredLed(n), lit);
 }
 
 void EditorSession::settleDrawing() {

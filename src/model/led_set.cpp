@@ -20,7 +20,7 @@ LedSet mirrorImage(const LedSet& leds) {
   LedSet out;
   for (LedNumber n = 0; n < kLedCount; ++n) {
     if (!leds.test(static_cast<std::size_t>(n))) continue;
-    out.set(static_cast<std::size_t>(ledNumber(kColumns - 1 - columnOf(n), rowOf(n))));
+    out.set(static_cast<std::size_t>(mirroredLed(n)));
   }
   return out;
 }
