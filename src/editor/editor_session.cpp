@@ -226,36 +226,9 @@ void EditorSession::start() {
   markSaved();
 }
 
-void EditorSession::pressLed(model::LedNumber n) {
-  if (n < 0 || n >= model::kLedCount) return;
-  ChangeScope scope(*this);
-  const model::SlotIndex slot = currentSlot();
-  const model::LedGrid before = grid();
-  store_.pressLed(n);
-  strokeLights_ = store_.lit(n);
-  if (tools_.mirror()) paintMirror(n, strokeLights_);
-  ++stroke_;
-  if (grid() != before) {
-    history_.push(
-        new PressCommand(store_, SlotPictureChange{slot, pack(before), pack(grid())}, stroke_));
-  }
-}
+void EditorSession::pressLed(model::LedNumber n) { beginStroke(n, true); }
 
-void EditorSession::dragOverLed(model::LedNumber n) {
-  if (n < 0 || n >= model::kLedCount) return;
-  const model::LedNumber mirrored = model::mirroredLed(n);
-  if (store_.lit(n) == strokeLights_ &&
-      (!tools_.mirror() || store_.lit(mirrored) == strokeLights_)) {
-    return;
-  }
-  ChangeScope scope(*this);
-  const model::SlotIndex slot = currentSlot();
-  const model::LedGrid before = grid();
-  store_.paintLed(n, strokeLights_);
-  if (tools_.mirror()) paintMirror(n, strokeLights_);
-  history_.push(
-      new PressCommand(store_, SlotPictureChange{slot, pack(before), pack(grid())}, stroke_));
-}
+void EditorSession::dragOverLed(model::LedNumber n) { continueStroke(n, false); }
 
 void EditorSession::selectSlot(model::SlotIndex slot) {
   if (slot < 0 || slot >= model::kSlotCount) return;
@@ -529,18 +502,22 @@ void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
   restored_ = true;  // after markSaved(), which clears it
 }
 
-void EditorSession::paintMirror(model::LedNumber n, bool lit) {
-  store_.paintLed(model::mirroredLed(n), lit);
-}
-
 void EditorSession::settleDrawing() {
   if (tools_.strokeUnderWay()) tools_.cancelStroke();
   if (tools_.floating()) applyDrawing(tools_.putDown(false));
 }
 
 void EditorSession::applyDrawing(const DrawingEdit& edit) {
+  // The store remembers the LED pressed last; the edit's grid then holds the whole press.
+  if (edit.pressed) store_.pressLed(*edit.pressed);
   if (edit.grid) store_.setGrid(*edit.grid);
-  if (edit.step) recordSlotChange(*edit.step, currentSlot(), edit.before);
+  if (!edit.step) return;
+  if (!edit.joinsStroke) {
+    recordSlotChange(*edit.step, currentSlot(), edit.before);
+  } else if (grid() != edit.before) {
+    history_.push(new PressCommand(
+        store_, SlotPictureChange{currentSlot(), pack(edit.before), pack(grid())}, stroke_));
+  }
 }
 
 void EditorSession::setTool(Tool tool) {
@@ -554,8 +531,8 @@ void EditorSession::setMirrorDrawing(bool on) {
 }
 
 model::LedGrid EditorSession::shownGrid() const {
-  if (!tools_.strokeUnderWay()) return grid();
   const DrawingOverlay overlay = tools_.overlay();
+  if (overlay.preview.none()) return grid();
   model::LedGrid shown = grid();
   model::paint(shown, overlay.preview, overlay.previewLit);
   return shown;
@@ -569,24 +546,16 @@ model::LedPosition positionOf(model::LedNumber n) { return {model::columnOf(n), 
 
 void EditorSession::beginStroke(model::LedNumber n, bool lit) {
   if (n < 0 || n >= model::kLedCount) return;
-  if (tools_.tool() == Tool::kPencil) {
-    pressLed(n);
-    return;
-  }
   ChangeScope scope(*this, false);
   if (tools_.strokeUnderWay()) tools_.cancelStroke();
+  ++stroke_;
   applyDrawing(tools_.begin(grid(), positionOf(n), lit));
 }
 
 void EditorSession::continueStroke(model::LedNumber n, bool constrain) {
-  if (n < 0 || n >= model::kLedCount) return;
-  if (tools_.tool() == Tool::kPencil) {
-    dragOverLed(n);
-    return;
-  }
-  if (!tools_.strokeUnderWay()) return;
+  if (n < 0 || n >= model::kLedCount || !tools_.strokeUnderWay()) return;
   ChangeScope scope(*this, false);
-  applyDrawing(tools_.moveTo(positionOf(n), constrain));
+  applyDrawing(tools_.moveTo(grid(), positionOf(n), constrain));
 }
 
 void EditorSession::endStroke() {

@@ -15,26 +15,8 @@ DrawingControls::DrawingControls(QMainWindow* window, editor::EditorSession& ses
   menu->setObjectName(QStringLiteral("DrawMenu"));
   auto* group = new QActionGroup(this);
   group->setExclusive(true);
-  using editor::Tool;
-  // Plain letters: a focused text field takes them as typing before any shortcut sees them
-  // (QLineEdit claims printable keys), so they never change the tool while one is typed.
-  const struct {
-    const char* name;
-    const char* text;
-    QKeySequence shortcut;
-    Tool tool;
-  } items[] = {
-      {"DrawPencil", "Карандаш", Qt::Key_B, Tool::kPencil},
-      {"DrawLine", "Линия", Qt::Key_L, Tool::kLine},
-      {"DrawRectangle", "Прямоугольник", Qt::Key_R, Tool::kRectangle},
-      {"DrawFilledRectangle", "Закрашенный прямоугольник", Qt::SHIFT | Qt::Key_R,
-       Tool::kFilledRectangle},
-      {"DrawEllipse", "Эллипс", Qt::Key_O, Tool::kEllipse},
-      {"DrawFill", "Заливка", Qt::Key_F, Tool::kFill},
-      {"DrawSelect", "Выделение", Qt::Key_M, Tool::kSelect},
-  };
-  for (const auto& item : items) {
-    QAction* action = addTool(menu, item.name, item.text, item.shortcut, item.tool);
+  for (const editor::ToolRow& tool : editor::toolTable()) {
+    QAction* action = addTool(menu, tool);
     group->addAction(action);
   }
   menu->addSeparator()->setObjectName(QStringLiteral("DrawSeparator1"));
@@ -83,17 +65,17 @@ DrawingControls::DrawingControls(QMainWindow* window, editor::EditorSession& ses
   showKeys();
 }
 
-QAction* DrawingControls::addTool(QMenu* menu, const char* name, const char* text,
-                              QKeySequence shortcut, editor::Tool tool) {
-  QAction* action = menu->addAction(QString::fromUtf8(text));
-  action->setObjectName(QString::fromLatin1(name));
+QAction* DrawingControls::addTool(QMenu* menu, const editor::ToolRow& tool) {
+  QAction* action = menu->addAction(QString::fromUtf8(tool.text));
+  action->setObjectName(QString::fromLatin1(tool.objectName));
   action->setCheckable(true);
-  action->setChecked(tool == session_.tool());
-  action->setShortcut(shortcut);
+  action->setChecked(tool.tool == session_.tool());
+  action->setShortcut(tool.key);
   action->setShortcutContext(Qt::WindowShortcut);
   window_->addAction(action);
-  connect(action, &QAction::triggered, &session_, [this, tool] { session_.setTool(tool); });
-  tools_.push_back({action, tool});
+  connect(action, &QAction::triggered, &session_,
+          [this, tool = tool.tool] { session_.setTool(tool); });
+  tools_.push_back({action, tool.tool});
   return action;
 }
 

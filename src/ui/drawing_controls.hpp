@@ -28,8 +28,7 @@ class DrawingControls : public QObject {
   void refresh(const editor::SessionChange& change);
 
  private:
-  QAction* addTool(QMenu* menu, const char* name, const char* text, QKeySequence shortcut,
-                   editor::Tool tool);
+  QAction* addTool(QMenu* menu, const editor::ToolRow& tool);
   QShortcut* addKey(QKeySequence key, void (DrawingControls::*run)());
   void moveBy(int columns, int rows);
   void escape();

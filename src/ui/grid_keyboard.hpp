@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-#include "editor/drawing_tools.hpp"
 #include "model/geometry.hpp"
 
 class QKeyEvent;
@@ -56,7 +55,6 @@ class GridKeyboard : public QObject {
 
   LedGridWidget* grid_;
   editor::EditorSession& session_;
-  static bool twoCorners(editor::Tool tool);
   // A key that moves or ends a stroke by keys.
   static bool strokeKey(const QKeyEvent& key);
 
