@@ -334,7 +334,7 @@ void EditorSession::clearSlot() {
 void EditorSession::apply(PictureOperation operation) {
   ChangeScope scope(*this);
   if (selectedCount() > 1) {
-    editSelection(operationStep(operation), [operation](const model::LedGrid& picture) {
+    editSelection(operation.step(), [operation](const model::LedGrid& picture) {
       return applied(operation, picture);
     });
     return;
@@ -342,7 +342,7 @@ void EditorSession::apply(PictureOperation operation) {
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   store_.setGrid(applied(operation, before));
-  recordSlotChange(operationStep(operation), slot, before);
+  recordSlotChange(operation.step(), slot, before);
 }
 
 void EditorSession::putText(const model::LedGrid& picture) {
