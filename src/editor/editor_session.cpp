@@ -184,8 +184,10 @@ void EditorSession::editSelection(Step step, Edit edit) {
   if (changes.empty()) return;
   store_.setPictures(after);
   const model::SlotIndex slot = currentSlot();
-  history_.push(new PicturesCommand(selectionActionName(stepName(step), selectedCount()), store_,
-                                    std::move(changes), slot, slot));
+  history_.push(
+      PicturesCommand::ofStoredPictures(selectionActionName(stepName(step), selectedCount()),
+                                        store_, std::move(changes), slot, slot)
+          .release());
 }
 
 void EditorSession::keepCurrentSelected() {
@@ -214,8 +216,9 @@ void EditorSession::markSaved() {
 void EditorSession::recordSlotChange(Step step, model::SlotIndex slot,
                                      const model::LedGrid& before) {
   if (store_.currentSlot() != slot || store_.grid() == before) return;
-  history_.push(new PicturesCommand(stepName(step), store_,
-                                    SlotPictureChange{slot, pack(before), pack(grid())}));
+  history_.push(PicturesCommand::ofGrid(stepName(step), store_,
+                                        SlotPictureChange{slot, pack(before), pack(grid())})
+                    .release());
 }
 
 void EditorSession::start() {
@@ -291,8 +294,9 @@ model::Status<CopySlotsError> EditorSession::copySlots(const std::vector<model::
   for (int i = 0; i < count; ++i) selection_.set(target + i);
   anchor_ = target;
   if (!changes.empty()) {
-    history_.push(new PicturesCommand(stepName(Step::kCopySlots), store_, std::move(changes),
-                                      shownBefore, target));
+    history_.push(PicturesCommand::ofStoredPictures(stepName(Step::kCopySlots), store_,
+                                                    std::move(changes), shownBefore, target)
+                      .release());
   }
   return model::Done{};
 }
@@ -389,7 +393,8 @@ void EditorSession::replacePictures(Step step, const SlotPictures& after) {
   std::vector<SlotPictureChange> changes = changedSlots(store_.pictures(), after);
   if (changes.empty()) return;
   store_.setPictures(after);
-  history_.push(new PicturesCommand(stepName(step), store_, std::move(changes)));
+  history_.push(
+      PicturesCommand::ofStoredPictures(stepName(step), store_, std::move(changes)).release());
 }
 
 void EditorSession::setDisplayModes(model::DisplayModes modes) {
