@@ -57,6 +57,11 @@ class DrawingTools {
   // A selection is marked, floating or not.
   bool hasSelection() const { return floating_ || selection_; }
   bool floating() const { return floating_.has_value(); }
+  // The step a floating block becomes when put down, once it changed `grid` (as shown).
+  std::optional<Step> pendingStep(const model::LedGrid& grid) const {
+    if (!floating_ || grid == liftedFrom_) return std::nullopt;
+    return floatingStep_;
+  }
   DrawingOverlay overlay() const;
 
   // A press, a move while it lasts and its release, for every tool by its kind.

@@ -51,8 +51,7 @@ class EditorSession::ChangeScope {
         copyHeld_(session.copyHeld()),
         undoIndex_(session.history_.index()),
         undoCount_(session.history_.count()),
-        undoText_(session.history_.undoText()),
-        redoText_(session.history_.redoText()),
+        names_(session.historyNames()),
         unsaved_(session.unsaved_),
         modes_(session.displayModes_),
         selection_(session.selection_),
@@ -87,7 +86,7 @@ class EditorSession::ChangeScope {
     change.grid = change.currentSlot || change.pictures[current];
     change.copy = s.copyHeld() != copyHeld_;
     change.history = s.history_.index() != undoIndex_ || s.history_.count() != undoCount_ ||
-                     s.history_.undoText() != undoText_ || s.history_.redoText() != redoText_;
+                     s.historyNames() != names_;
     session_.unsaved_ = s.comparesUnsaved();
     change.unsaved = session_.unsaved_ != unsaved_;
     change.displayModes = s.displayModes_ != modes_;
@@ -106,8 +105,7 @@ class EditorSession::ChangeScope {
   const bool copyHeld_;
   const int undoIndex_;
   const int undoCount_;
-  const QString undoText_;
-  const QString redoText_;
+  const HistoryNames names_;
   const bool unsaved_;
   const model::DisplayModes modes_;
   const std::bitset<model::kSlotCount> selection_;
@@ -167,6 +165,16 @@ bool EditorSession::wouldChange(PictureOperation operation) const {
     if (applied(operation, shown) != shown) return true;
   }
   return false;
+}
+
+HistoryNames EditorSession::historyNames() const {
+  if (const std::optional<Step> pending = tools_.pendingStep(grid())) {
+    return {stepName(*pending), std::nullopt};
+  }
+  HistoryNames names;
+  if (history_.canUndo()) names.undo = history_.undoText();
+  if (history_.canRedo()) names.redo = history_.redoText();
+  return names;
 }
 
 model::LedGrid EditorSession::picture(model::SlotIndex slot) const {

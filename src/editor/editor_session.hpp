@@ -50,6 +50,14 @@ struct SessionChange {
   static SessionChange everything();
 };
 
+// What "Отменить" and "Повторить" would do, by the steps' names; none where there is
+// nothing to do.
+struct HistoryNames {
+  std::optional<QString> undo;
+  std::optional<QString> redo;
+  friend bool operator==(const HistoryNames&, const HistoryNames&) = default;
+};
+
 // Why copySlots() refused; nothing changed.
 enum class CopySlotsRefusal {
   kNoSuchSlot,    // a source or the target is no slot, or there is no source
@@ -77,6 +85,9 @@ class EditorSession : public QObject {
   // Whether the pictures or the options differ from the set as last saved or opened.
   bool hasUnsavedChanges() const { return unsaved_; }
   const QUndoStack& history() const { return history_; }
+  // A floating block that moved counts as the step it becomes when put down: undo takes
+  // that back first, and nothing can be done again before.
+  HistoryNames historyNames() const;
   // Whether the operation would change the picture of any selected slot.
   bool wouldChange(PictureOperation operation) const;
   // A slot's picture as shown: the current slot's is the grid, stored or not.

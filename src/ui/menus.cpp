@@ -149,11 +149,11 @@ void Menus::refresh(const editor::SessionChange& change) {
   if (change.overlay || change.tool) cutAction_->setEnabled(session_.hasSelection());
   drawing_->refresh(change);
   if (change.history) {
-    const QUndoStack& history = session_.history();
-    undoAction_->setEnabled(history.canUndo());
-    undoAction_->setText(historyItemText("Отменить", history.undoText()));
-    redoAction_->setEnabled(history.canRedo());
-    redoAction_->setText(historyItemText("Повторить", history.redoText()));
+    const editor::HistoryNames names = session_.historyNames();
+    undoAction_->setEnabled(names.undo.has_value());
+    undoAction_->setText(historyItemText("Отменить", names.undo.value_or(QString())));
+    redoAction_->setEnabled(names.redo.has_value());
+    redoAction_->setText(historyItemText("Повторить", names.redo.value_or(QString())));
   }
 }
 
