@@ -54,6 +54,7 @@ class DrawingTools {
 
   // A stroke, a shape or a selection is being dragged.
   bool strokeUnderWay() const { return drag_ != Drag::kNone; }
+  bool freehandUnderWay() const { return drag_ == Drag::kFreehand; }
   // A selection is marked, floating or not.
   bool hasSelection() const { return floating_ || selection_; }
   bool floating() const { return floating_.has_value(); }

@@ -51,7 +51,9 @@ class EditorSession::ChangeScope {
         copyHeld_(session.copyHeld()),
         undoIndex_(session.history_.index()),
         undoCount_(session.history_.count()),
-        names_(session.historyNames()),
+        undoText_(session.history_.undoText()),
+        redoText_(session.history_.redoText()),
+        pending_(session.tools_.pendingStep(session.grid())),
         unsaved_(session.unsaved_),
         modes_(session.displayModes_),
         selection_(session.selection_),
@@ -86,7 +88,8 @@ class EditorSession::ChangeScope {
     change.grid = change.currentSlot || change.pictures[current];
     change.copy = s.copyHeld() != copyHeld_;
     change.history = s.history_.index() != undoIndex_ || s.history_.count() != undoCount_ ||
-                     s.historyNames() != names_;
+                     s.history_.undoText() != undoText_ || s.history_.redoText() != redoText_ ||
+                     s.tools_.pendingStep(s.grid()) != pending_;
     session_.unsaved_ = s.comparesUnsaved();
     change.unsaved = session_.unsaved_ != unsaved_;
     change.displayModes = s.displayModes_ != modes_;
@@ -105,7 +108,9 @@ class EditorSession::ChangeScope {
   const bool copyHeld_;
   const int undoIndex_;
   const int undoCount_;
-  const HistoryNames names_;
+  const QString undoText_;
+  const QString redoText_;
+  const std::optional<Step> pending_;  // a floating block's step, which historyNames() names
   const bool unsaved_;
   const model::DisplayModes modes_;
   const std::bitset<model::kSlotCount> selection_;
@@ -573,6 +578,11 @@ void EditorSession::continueStroke(model::LedNumber n, bool constrain) {
 
 void EditorSession::endStroke() {
   if (!tools_.strokeUnderWay()) return;
+  // A freehand stroke is recorded as it goes: its end changes nothing to report.
+  if (tools_.freehandUnderWay()) {
+    tools_.end(grid());
+    return;
+  }
   ChangeScope scope(*this, false);
   applyDrawing(tools_.end(grid()));
 }
