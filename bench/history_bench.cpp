@@ -6,7 +6,7 @@
 #include <malloc.h>
 
 #include "editor/editor_session.hpp"
-#include "editor/picture_commands.hpp"
+#include "editor/history_steps.hpp"
 #include "model/default_set.hpp"
 
 namespace {

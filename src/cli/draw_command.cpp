@@ -1,23 +1,21 @@
 // pct draw: the window's drawing tools, on many slots.
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "cli/commands.hpp"
 #include "cli/set_change.hpp"
-#include "model/flood_fill.hpp"
-#include "model/shapes.hpp"
+#include "editor/tool_table.hpp"
 
 namespace cli {
 namespace {
 
 const QString kDraw = QStringLiteral("draw");
 
-// A two-point tool: its option and the LEDs it paints.
-struct ShapeTool {
-  const QCommandLineOption* option;
-  model::LedSet (*leds)(model::LedPosition, model::LedPosition);
+// A tool pct draws with, and its option.
+struct DrawTool {
+  const editor::ToolRow* row;
+  QCommandLineOption option;
 };
 
 // "C,R,..." as `count` positions on the matrix; the error is a usage error's text.
@@ -55,18 +53,6 @@ Result<std::vector<model::LedPosition>> positions(const QString& option, const Q
   return result;
 }
 
-// The fill at `start`; with `mirrored`, also at the mirror position. Both regions are
-// taken from the picture as it was: filling one after the other would turn back a region
-// that holds both positions.
-model::LedGrid filled(const model::LedGrid& grid, model::LedPosition start, bool mirrored) {
-  if (!mirrored) return model::floodFilled(grid, start);
-  model::LedGrid result = grid;
-  for (const model::LedPosition p : {start, {model::kColumns - 1 - start.column, start.row}}) {
-    model::paint(result, model::floodRegion(grid, p), !grid[model::ledNumber(p.column, p.row)]);
-  }
-  return result;
-}
-
 }  // namespace
 
 int runDraw(const QStringList& arguments) {
@@ -85,70 +71,51 @@ int runDraw(const QStringList& arguments) {
           "that holds both places turns once.\n"
           "The set is written once, with every slot changed.\n\n"),
       SlotsArgument::kList);
-  const QString corners = QStringLiteral("C0,R0,C1,R1");
-  const QCommandLineOption lineOption(
-      QStringLiteral("line"), QStringLiteral("A line from C0,R0 to C1,R1, both ends included."),
-      corners);
-  const QCommandLineOption rectOption(
-      QStringLiteral("rect"),
-      QStringLiteral("The outline of the rectangle with corners C0,R0 and C1,R1."), corners);
-  const QCommandLineOption filledRectOption(
-      QStringLiteral("filled-rect"), QStringLiteral("That rectangle with everything inside it."),
-      corners);
-  const QCommandLineOption ellipseOption(
-      QStringLiteral("ellipse"),
-      QStringLiteral("The outline of the ellipse inscribed in that rectangle."), corners);
-  const QCommandLineOption fillOption(
-      QStringLiteral("fill"), QStringLiteral("Fill from the LED at C,R."), QStringLiteral("C,R"));
+  std::vector<DrawTool> tools;
+  QList<QCommandLineOption> options;
+  QStringList names;
+  for (const editor::ToolRow& row : editor::toolTable()) {
+    if (!row.option) continue;
+    const bool click = row.kind == editor::ToolKind::kClick;
+    tools.push_back({&row, QCommandLineOption(
+                               QString::fromLatin1(row.option), QString::fromLatin1(row.optionHelp),
+                               click ? QStringLiteral("C,R") : QStringLiteral("C0,R0,C1,R1"))});
+    options << tools.back().option;
+    names << QStringLiteral("--") + QString::fromLatin1(row.option);
+  }
   const QCommandLineOption darkOption(QStringLiteral("dark"),
                                       QStringLiteral("Darken the shape's LEDs instead of "
                                                      "lighting them; not with --fill."));
   const QCommandLineOption mirrorOption(QStringLiteral("mirror"),
                                         QStringLiteral("Draw the mirror image too."));
-  const std::array<ShapeTool, 4> shapes = {{{&lineOption, model::lineLeds},
-                                            {&rectOption, model::rectangleOutline},
-                                            {&filledRectOption, model::filledRectangle},
-                                            {&ellipseOption, model::ellipseOutline}}};
   if (const std::optional<int> stop =
-          command.parse(arguments, {lineOption, rectOption, filledRectOption, ellipseOption,
-                                    fillOption, darkOption, mirrorOption})) {
+          command.parse(arguments, options + QList{darkOption, mirrorOption})) {
     return *stop;
   }
   const QCommandLineParser& parser = command.parser();
-  int given = parser.isSet(fillOption) ? 1 : 0;
-  for (const ShapeTool& shape : shapes) given += parser.isSet(*shape.option) ? 1 : 0;
+  const auto given = std::count_if(tools.begin(), tools.end(),
+                                   [&](const DrawTool& t) { return parser.isSet(t.option); });
   if (given != 1) {
-    return command.usageError(
-        QStringLiteral("give exactly one of --line, --rect, --filled-rect, --ellipse and --fill"));
+    const QString last = names.takeLast();
+    return command.usageError(QStringLiteral("give exactly one of %1 and %2")
+                                  .arg(names.join(QStringLiteral(", ")), last));
   }
-  const bool mirrored = parser.isSet(mirrorOption);
-
-  std::function<model::LedGrid(model::LedGrid)> change;
-  if (parser.isSet(fillOption)) {
-    // A fill turns its region to the other state, whatever that is.
-    if (parser.isSet(darkOption)) {
-      return command.usageError(QStringLiteral("--dark does not go with --fill"));
-    }
-    const Result<std::vector<model::LedPosition>> start =
-        positions(QStringLiteral("fill"), parser.value(fillOption), 1);
-    if (!start) return command.usageError(start.error());
-    change = [start = start->front(), mirrored](const model::LedGrid& grid) {
-      return filled(grid, start, mirrored);
-    };
-  } else {
-    for (const ShapeTool& shape : shapes) {
-      if (!parser.isSet(*shape.option)) continue;
-      const Result<std::vector<model::LedPosition>> ends =
-          positions(shape.option->names().first(), parser.value(*shape.option), 2);
-      if (!ends) return command.usageError(ends.error());
-      model::LedSet leds = shape.leds((*ends)[0], (*ends)[1]);
-      if (mirrored) leds = model::withMirrorImage(leds);
-      change = [leds, lit = !parser.isSet(darkOption)](model::LedGrid grid) {
-        model::paint(grid, leds, lit);
-        return grid;
-      };
-    }
+  const DrawTool& tool = *std::find_if(tools.begin(), tools.end(),
+                                       [&](const DrawTool& t) { return parser.isSet(t.option); });
+  const QString name = tool.option.names().first();
+  // A click turns its LEDs to the other state, whatever that is.
+  const bool click = tool.row->kind == editor::ToolKind::kClick;
+  if (click && parser.isSet(darkOption)) {
+    return command.usageError(QStringLiteral("--dark does not go with --%1").arg(name));
   }
+  const Result<std::vector<model::LedPosition>> ends =
+      positions(name, parser.value(tool.option), click ? 1 : 2);
+  if (!ends) return command.usageError(ends.error());
+  const auto change = [row = tool.row, from = ends->front(), to = ends->back(),
+                       lit = !parser.isSet(darkOption),
+                       mirrored = parser.isSet(mirrorOption)](const model::LedGrid& grid) {
+    return editor::toolApplied(*row, grid, from, to, lit, mirrored);
+  };
   return command.changeSlots(change);
 }
 

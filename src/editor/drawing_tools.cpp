@@ -1,26 +1,11 @@
 #include "editor/drawing_tools.hpp"
 
-#include "model/flood_fill.hpp"
-#include "model/shape_constraints.hpp"
-#include "model/shapes.hpp"
-
 namespace editor {
 namespace {
 
 bool contains(const model::LedRect& rect, model::LedPosition p) {
   return p.column >= rect.column && p.column <= rect.right() && p.row >= rect.row &&
          p.row <= rect.bottom();
-}
-
-Step shapeStep(Tool tool) {
-  switch (tool) {
-    case Tool::kLine:
-      return Step::kLine;
-    case Tool::kEllipse:
-      return Step::kEllipse;
-    default:
-      return Step::kRectangle;
-  }
 }
 
 }  // namespace
@@ -34,33 +19,12 @@ void DrawingTools::setTool(Tool tool) {
 DrawingOverlay DrawingTools::overlay() const {
   DrawingOverlay overlay;
   if (drag_ == Drag::kShape) {
-    overlay.preview = shapeLeds();
+    overlay.preview = preview_;
     overlay.previewLit = lit_;
   }
   overlay.selection = floating_ ? std::optional(floating_->rect()) : selection_;
   overlay.mirror = mirror_;
   return overlay;
-}
-
-model::LedSet DrawingTools::shapeLeds() const {
-  model::LedSet leds;
-  switch (tool_) {
-    case Tool::kLine:
-      leds = model::lineLeds(start_, end_);
-      break;
-    case Tool::kRectangle:
-      leds = model::rectangleOutline(start_, end_);
-      break;
-    case Tool::kFilledRectangle:
-      leds = model::filledRectangle(start_, end_);
-      break;
-    case Tool::kEllipse:
-      leds = model::ellipseOutline(start_, end_);
-      break;
-    default:
-      return leds;
-  }
-  return mirror_ ? model::withMirrorImage(leds) : leds;
 }
 
 void DrawingTools::lift(const model::LedGrid& grid) {
@@ -73,12 +37,26 @@ void DrawingTools::lift(const model::LedGrid& grid) {
 
 DrawingEdit DrawingTools::begin(const model::LedGrid& grid, model::LedPosition at, bool lit) {
   if (!model::inMatrix(at)) return {};
-  switch (tool_) {
-    case Tool::kPencil:
+  const ToolRow& tool = row();
+  switch (tool.kind) {
+    case ToolKind::kFreehand: {
+      drag_ = Drag::kFreehand;
+      end_ = at;
+      lit_ = !grid[model::ledNumber(at.column, at.row)];  // a press toggles, whatever the button
+      DrawingEdit edit{toolApplied(tool, grid, at, at, lit_, mirror_), tool.step, grid};
+      edit.joinsStroke = true;
+      edit.pressed = model::ledNumber(at.column, at.row);
+      return edit;
+    }
+    case ToolKind::kClick:
+      return {toolApplied(tool, grid, at, at, lit, mirror_), tool.step, grid};
+    case ToolKind::kTwoCorners:
+      drag_ = Drag::kShape;
+      start_ = end_ = at;
+      lit_ = lit;
+      preview_ = toolLeds(tool, grid, start_, end_, mirror_);
       return {};
-    case Tool::kFill:
-      return {model::floodFilled(grid, at), Step::kFill, grid};
-    case Tool::kSelect: {
+    case ToolKind::kSelection: {
       const std::optional<model::LedRect> marked = overlay().selection;
       if (marked && contains(*marked, at)) {
         lift(grid);
@@ -94,28 +72,31 @@ DrawingEdit DrawingTools::begin(const model::LedGrid& grid, model::LedPosition a
       selection_ = model::rectBetween(at, at);
       return edit;
     }
-    default:
-      drag_ = Drag::kShape;
-      start_ = end_ = at;
-      lit_ = lit;
-      return {};
   }
+  return {};
 }
 
-DrawingEdit DrawingTools::moveTo(model::LedPosition to, bool constrain) {
+DrawingEdit DrawingTools::moveTo(const model::LedGrid& grid, model::LedPosition to,
+                                 bool constrain) {
   if (!model::inMatrix(to)) return {};
   switch (drag_) {
     case Drag::kNone:
       return {};
-    case Drag::kShape:
-      if (!constrain) {
-        end_ = to;
-      } else if (tool_ == Tool::kLine) {
-        end_ = model::snappedLineEnd(start_, to);
-      } else {
-        end_ = model::squareCorner(start_, to);
-      }
+    case Drag::kFreehand: {
+      if (to == end_) return {};
+      end_ = to;
+      DrawingEdit edit{toolApplied(row(), grid, to, to, lit_, mirror_), row().step, grid};
+      if (*edit.grid == grid) return {};
+      edit.joinsStroke = true;
+      return edit;
+    }
+    case Drag::kShape: {
+      const model::LedPosition end = constrain ? row().constrain(start_, to) : to;
+      if (end == end_) return {};
+      end_ = end;
+      preview_ = toolLeds(row(), grid, start_, end_, mirror_);
       return {};
+    }
     case Drag::kMarking:
       moved_ = moved_ || to != start_;
       selection_ = model::rectBetween(start_, to);
@@ -136,8 +117,8 @@ DrawingEdit DrawingTools::end(const model::LedGrid& grid) {
   if (drag == Drag::kMarking && !moved_) selection_.reset();  // a click marks nothing
   if (drag != Drag::kShape) return {};
   model::LedGrid after = grid;
-  model::paint(after, shapeLeds(), lit_);
-  return {after, shapeStep(tool_), grid};
+  model::paint(after, preview_, lit_);
+  return {after, row().step, grid};
 }
 
 void DrawingTools::cancelStroke() {

@@ -3,24 +3,16 @@
 #include <optional>
 
 #include "editor/step_names.hpp"
+#include "editor/tool_table.hpp"
 #include "model/floating_block.hpp"
 #include "model/led_set.hpp"
 
-// The drawing tools' state: the tool chosen, mirrored drawing, the shape being dragged and
+// The drawing tools' state: the tool chosen, mirrored drawing, the stroke under way and
 // the selection with its floating block. No widgets and no history: each operation takes
 // the grid as it is and says what becomes of it (`DrawingEdit`), and `EditorSession`
 // applies that and records the step, so the mouse and the keyboard drive the same code.
+// What a tool does comes from its row of the tool table, by its kind.
 namespace editor {
-
-enum class Tool {
-  kPencil,  // a press toggles, a drag paints the pressed LED's new state
-  kLine,
-  kRectangle,
-  kFilledRectangle,
-  kEllipse,
-  kFill,
-  kSelect,
-};
 
 // What the grid view draws over the grid besides its LEDs.
 struct DrawingOverlay {
@@ -33,9 +25,17 @@ struct DrawingOverlay {
 
 // The outcome of one operation on the grid.
 struct DrawingEdit {
+  DrawingEdit() = default;
+  DrawingEdit(std::optional<model::LedGrid> grid, std::optional<Step> step, model::LedGrid before)
+      : grid(std::move(grid)), step(step), before(before) {}
+
   std::optional<model::LedGrid> grid;  // the grid's new state, when it changes
   std::optional<Step> step;            // a finished step, from `before` to the grid
   model::LedGrid before{};
+  // A freehand stroke's part: it joins the stroke's earlier parts as one step. Its press
+  // names the LED pressed.
+  bool joinsStroke = false;
+  std::optional<model::LedNumber> pressed;
 };
 
 // A block of LEDs and the place of its top left, as copying a selection gives it.
@@ -52,16 +52,22 @@ class DrawingTools {
   void setTool(Tool tool);
   void setMirror(bool on) { mirror_ = on; }
 
-  // A shape or a selection is being dragged.
+  // A stroke, a shape or a selection is being dragged.
   bool strokeUnderWay() const { return drag_ != Drag::kNone; }
+  bool freehandUnderWay() const { return drag_ == Drag::kFreehand; }
   // A selection is marked, floating or not.
   bool hasSelection() const { return floating_ || selection_; }
   bool floating() const { return floating_.has_value(); }
+  // The step a floating block becomes when put down, once it changed `grid` (as shown).
+  std::optional<Step> pendingStep(const model::LedGrid& grid) const {
+    if (!floating_ || grid == liftedFrom_) return std::nullopt;
+    return floatingStep_;
+  }
   DrawingOverlay overlay() const;
 
-  // The two-point shapes, fill and selection; the pencil is the session's press and drag.
+  // A press, a move while it lasts and its release, for every tool by its kind.
   DrawingEdit begin(const model::LedGrid& grid, model::LedPosition at, bool lit);
-  DrawingEdit moveTo(model::LedPosition to, bool constrain);
+  DrawingEdit moveTo(const model::LedGrid& grid, model::LedPosition to, bool constrain);
   DrawingEdit end(const model::LedGrid& grid);
   // A shape or a marking under way is dropped; a block being dragged stays where it is.
   void cancelStroke();
@@ -81,8 +87,8 @@ class DrawingTools {
                           model::LedPosition at);
 
  private:
-  enum class Drag { kNone, kShape, kMarking, kMoving };
-  model::LedSet shapeLeds() const;
+  enum class Drag { kNone, kFreehand, kShape, kMarking, kMoving };
+  const ToolRow& row() const { return toolRow(tool_); }
   void lift(const model::LedGrid& grid);
 
   Tool tool_ = Tool::kPencil;
@@ -90,7 +96,8 @@ class DrawingTools {
   Drag drag_ = Drag::kNone;
   model::LedPosition start_;  // the LED pressed
   model::LedPosition end_;    // where the shape ends, Shift's constraint applied
-  bool lit_ = true;
+  bool lit_ = true;           // the state the stroke or the shape paints
+  model::LedSet preview_;     // the shape's LEDs from start_ to end_, mirror included
   bool moved_ = false;                       // a marking left the LED it began on
   std::optional<model::LedRect> selection_;  // marked, not floating
   std::optional<model::FloatingBlock> floating_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/picture_commands.hpp"
+#include "editor/history_steps.hpp"
 #include "editor/set_files.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
@@ -53,6 +53,7 @@ class EditorSession::ChangeScope {
         undoCount_(session.history_.count()),
         undoText_(session.history_.undoText()),
         redoText_(session.history_.redoText()),
+        pending_(session.tools_.pendingStep(session.grid())),
         unsaved_(session.unsaved_),
         modes_(session.displayModes_),
         selection_(session.selection_),
@@ -87,7 +88,8 @@ class EditorSession::ChangeScope {
     change.grid = change.currentSlot || change.pictures[current];
     change.copy = s.copyHeld() != copyHeld_;
     change.history = s.history_.index() != undoIndex_ || s.history_.count() != undoCount_ ||
-                     s.history_.undoText() != undoText_ || s.history_.redoText() != redoText_;
+                     s.history_.undoText() != undoText_ || s.history_.redoText() != redoText_ ||
+                     s.tools_.pendingStep(s.grid()) != pending_;
     session_.unsaved_ = s.comparesUnsaved();
     change.unsaved = session_.unsaved_ != unsaved_;
     change.displayModes = s.displayModes_ != modes_;
@@ -108,6 +110,7 @@ class EditorSession::ChangeScope {
   const int undoCount_;
   const QString undoText_;
   const QString redoText_;
+  const std::optional<Step> pending_;  // a floating block's step, which historyNames() names
   const bool unsaved_;
   const model::DisplayModes modes_;
   const std::bitset<model::kSlotCount> selection_;
@@ -169,6 +172,16 @@ bool EditorSession::wouldChange(PictureOperation operation) const {
   return false;
 }
 
+HistoryNames EditorSession::historyNames() const {
+  if (const std::optional<Step> pending = tools_.pendingStep(grid())) {
+    return {stepName(*pending), std::nullopt};
+  }
+  HistoryNames names;
+  if (history_.canUndo()) names.undo = history_.undoText();
+  if (history_.canRedo()) names.redo = history_.redoText();
+  return names;
+}
+
 model::LedGrid EditorSession::picture(model::SlotIndex slot) const {
   return slot == currentSlot() ? grid() : model::slotGrid(store_.imageSet(), slot);
 }
@@ -184,8 +197,10 @@ void EditorSession::editSelection(Step step, Edit edit) {
   if (changes.empty()) return;
   store_.setPictures(after);
   const model::SlotIndex slot = currentSlot();
-  history_.push(new PicturesCommand(selectionActionName(stepName(step), selectedCount()), store_,
-                                    std::move(changes), slot, slot));
+  history_.push(
+      PicturesCommand::ofStoredPictures(selectionActionName(stepName(step), selectedCount()),
+                                        store_, std::move(changes), slot, slot)
+          .release());
 }
 
 void EditorSession::keepCurrentSelected() {
@@ -214,8 +229,9 @@ void EditorSession::markSaved() {
 void EditorSession::recordSlotChange(Step step, model::SlotIndex slot,
                                      const model::LedGrid& before) {
   if (store_.currentSlot() != slot || store_.grid() == before) return;
-  history_.push(new PicturesCommand(stepName(step), store_,
-                                    SlotPictureChange{slot, pack(before), pack(grid())}));
+  history_.push(PicturesCommand::ofGrid(stepName(step), store_,
+                                        SlotPictureChange{slot, pack(before), pack(grid())})
+                    .release());
 }
 
 void EditorSession::start() {
@@ -226,37 +242,9 @@ void EditorSession::start() {
   markSaved();
 }
 
-void EditorSession::pressLed(model::LedNumber n) {
-  if (n < 0 || n >= model::kLedCount) return;
-  ChangeScope scope(*this);
-  const model::SlotIndex slot = currentSlot();
-  const model::LedGrid before = grid();
-  store_.pressLed(n);
-  strokeLights_ = store_.lit(n);
-  if (tools_.mirror()) paintMirror(n, strokeLights_);
-  ++stroke_;
-  if (grid() != before) {
-    history_.push(
-        new PressCommand(store_, SlotPictureChange{slot, pack(before), pack(grid())}, stroke_));
-  }
-}
+void EditorSession::pressLed(model::LedNumber n) { beginStroke(n, true); }
 
-void EditorSession::dragOverLed(model::LedNumber n) {
-  if (n < 0 || n >= model::kLedCount) return;
-  const model::LedNumber mirrored =
-      model::ledNumber(model::kColumns - 1 - model::columnOf(n), model::rowOf(n));
-  if (store_.lit(n) == strokeLights_ &&
-      (!tools_.mirror() || store_.lit(mirrored) == strokeLights_)) {
-    return;
-  }
-  ChangeScope scope(*this);
-  const model::SlotIndex slot = currentSlot();
-  const model::LedGrid before = grid();
-  store_.paintLed(n, strokeLights_);
-  if (tools_.mirror()) paintMirror(n, strokeLights_);
-  history_.push(
-      new PressCommand(store_, SlotPictureChange{slot, pack(before), pack(grid())}, stroke_));
-}
+void EditorSession::dragOverLed(model::LedNumber n) { continueStroke(n, false); }
 
 void EditorSession::selectSlot(model::SlotIndex slot) {
   if (slot < 0 || slot >= model::kSlotCount) return;
@@ -319,8 +307,9 @@ model::Status<CopySlotsError> EditorSession::copySlots(const std::vector<model::
   for (int i = 0; i < count; ++i) selection_.set(target + i);
   anchor_ = target;
   if (!changes.empty()) {
-    history_.push(new PicturesCommand(stepName(Step::kCopySlots), store_, std::move(changes),
-                                      shownBefore, target));
+    history_.push(PicturesCommand::ofStoredPictures(stepName(Step::kCopySlots), store_,
+                                                    std::move(changes), shownBefore, target)
+                      .release());
   }
   return model::Done{};
 }
@@ -362,7 +351,7 @@ void EditorSession::clearSlot() {
 void EditorSession::apply(PictureOperation operation) {
   ChangeScope scope(*this);
   if (selectedCount() > 1) {
-    editSelection(operationStep(operation), [operation](const model::LedGrid& picture) {
+    editSelection(operation.step(), [operation](const model::LedGrid& picture) {
       return applied(operation, picture);
     });
     return;
@@ -370,7 +359,7 @@ void EditorSession::apply(PictureOperation operation) {
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   store_.setGrid(applied(operation, before));
-  recordSlotChange(operationStep(operation), slot, before);
+  recordSlotChange(operation.step(), slot, before);
 }
 
 void EditorSession::putText(const model::LedGrid& picture) {
@@ -417,7 +406,8 @@ void EditorSession::replacePictures(Step step, const SlotPictures& after) {
   std::vector<SlotPictureChange> changes = changedSlots(store_.pictures(), after);
   if (changes.empty()) return;
   store_.setPictures(after);
-  history_.push(new PicturesCommand(stepName(step), store_, std::move(changes)));
+  history_.push(
+      PicturesCommand::ofStoredPictures(stepName(step), store_, std::move(changes)).release());
 }
 
 void EditorSession::setDisplayModes(model::DisplayModes modes) {
@@ -493,7 +483,7 @@ bmp::LoadResult EditorSession::importBitmap(const QString& path) {
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
   bmp::LoadResult imported = editor::importBitmap(path, store_);
-  if (imported) recordSlotChange(Step::kImport, slot, before);
+  if (imported) recordSlotChange(Step::kBmpImport, slot, before);
   return imported;
 }
 
@@ -530,18 +520,22 @@ void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
   restored_ = true;  // after markSaved(), which clears it
 }
 
-void EditorSession::paintMirror(model::LedNumber n, bool lit) {
-  store_.paintLed(model::ledNumber(model::kColumns - 1 - model::columnOf(n), model::rowOf(n)), lit);
-}
-
 void EditorSession::settleDrawing() {
   if (tools_.strokeUnderWay()) tools_.cancelStroke();
   if (tools_.floating()) applyDrawing(tools_.putDown(false));
 }
 
 void EditorSession::applyDrawing(const DrawingEdit& edit) {
+  // The store remembers the LED pressed last; the edit's grid then holds the whole press.
+  if (edit.pressed) store_.pressLed(*edit.pressed);
   if (edit.grid) store_.setGrid(*edit.grid);
-  if (edit.step) recordSlotChange(*edit.step, currentSlot(), edit.before);
+  if (!edit.step) return;
+  if (!edit.joinsStroke) {
+    recordSlotChange(*edit.step, currentSlot(), edit.before);
+  } else if (grid() != edit.before) {
+    history_.push(new PressCommand(
+        store_, SlotPictureChange{currentSlot(), pack(edit.before), pack(grid())}, stroke_));
+  }
 }
 
 void EditorSession::setTool(Tool tool) {
@@ -555,8 +549,8 @@ void EditorSession::setMirrorDrawing(bool on) {
 }
 
 model::LedGrid EditorSession::shownGrid() const {
-  if (!tools_.strokeUnderWay()) return grid();
   const DrawingOverlay overlay = tools_.overlay();
+  if (overlay.preview.none()) return grid();
   model::LedGrid shown = grid();
   model::paint(shown, overlay.preview, overlay.previewLit);
   return shown;
@@ -570,28 +564,25 @@ model::LedPosition positionOf(model::LedNumber n) { return {model::columnOf(n), 
 
 void EditorSession::beginStroke(model::LedNumber n, bool lit) {
   if (n < 0 || n >= model::kLedCount) return;
-  if (tools_.tool() == Tool::kPencil) {
-    pressLed(n);
-    return;
-  }
   ChangeScope scope(*this, false);
   if (tools_.strokeUnderWay()) tools_.cancelStroke();
+  ++stroke_;
   applyDrawing(tools_.begin(grid(), positionOf(n), lit));
 }
 
 void EditorSession::continueStroke(model::LedNumber n, bool constrain) {
-  if (n < 0 || n >= model::kLedCount) return;
-  if (tools_.tool() == Tool::kPencil) {
-    dragOverLed(n);
-    return;
-  }
-  if (!tools_.strokeUnderWay()) return;
+  if (n < 0 || n >= model::kLedCount || !tools_.strokeUnderWay()) return;
   ChangeScope scope(*this, false);
-  applyDrawing(tools_.moveTo(positionOf(n), constrain));
+  applyDrawing(tools_.moveTo(grid(), positionOf(n), constrain));
 }
 
 void EditorSession::endStroke() {
   if (!tools_.strokeUnderWay()) return;
+  // A freehand stroke is recorded as it goes: its end changes nothing to report.
+  if (tools_.freehandUnderWay()) {
+    tools_.end(grid());
+    return;
+  }
   ChangeScope scope(*this, false);
   applyDrawing(tools_.end(grid()));
 }

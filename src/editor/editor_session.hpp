@@ -50,6 +50,14 @@ struct SessionChange {
   static SessionChange everything();
 };
 
+// What "Отменить" and "Повторить" would do, by the steps' names; none where there is
+// nothing to do.
+struct HistoryNames {
+  std::optional<QString> undo;
+  std::optional<QString> redo;
+  friend bool operator==(const HistoryNames&, const HistoryNames&) = default;
+};
+
 // Why copySlots() refused; nothing changed.
 enum class CopySlotsRefusal {
   kNoSuchSlot,    // a source or the target is no slot, or there is no source
@@ -77,6 +85,9 @@ class EditorSession : public QObject {
   // Whether the pictures or the options differ from the set as last saved or opened.
   bool hasUnsavedChanges() const { return unsaved_; }
   const QUndoStack& history() const { return history_; }
+  // A floating block that moved counts as the step it becomes when put down: undo takes
+  // that back first, and nothing can be done again before.
+  HistoryNames historyNames() const;
   // Whether the operation would change the picture of any selected slot.
   bool wouldChange(PictureOperation operation) const;
   // A slot's picture as shown: the current slot's is the grid, stored or not.
@@ -95,9 +106,9 @@ class EditorSession : public QObject {
   // The editor's first activation: every picture dark, slot 0 current, nothing unsaved.
   void start();
 
-  // A press of any mouse button on LED n: it toggles, and starts a drag stroke.
+  // A press of the current tool on LED n, and its stroke entering LED n: beginStroke(n,
+  // true) and continueStroke(n, false).
   void pressLed(model::LedNumber n);
-  // The stroke under way enters LED n, which takes the state the pressed LED took.
   void dragOverLed(model::LedNumber n);
   // The grid is stored into the slot that was current, then `slot` is shown; it alone is
   // selected.
@@ -172,19 +183,20 @@ class EditorSession : public QObject {
   Tool tool() const { return tools_.tool(); }
   void setTool(Tool tool);
   bool mirrorDrawing() const { return tools_.mirror(); }
-  // Every press, drag and shape also draws its mirror image about the vertical middle.
+  // Every tool is used again at the mirrored LEDs (`toolApplied()`).
   void setMirrorDrawing(bool on);
   // The preview, the selection's frame and the middle line, as the grid draws them.
   DrawingOverlay overlay() const { return tools_.overlay(); }
   // The grid with the shape under way painted in: what the grid view shows.
   model::LedGrid shownGrid() const;
-  // A press on LED n, as the left button (`lit`) or the right one. The pencil toggles as
-  // pressLed() does, whatever `lit`; a shape starts, fill fills, the selection tool grabs
-  // the selection when n lies in it, else puts a floating block down and starts marking.
+  // A press on LED n, as the left button (`lit`) or the right one, which the tool's kind
+  // takes (`ToolKind`): the pencil toggles n whatever `lit`, a shape starts, fill fills, the
+  // selection tool grabs the selection when n lies in it, else puts a floating block down
+  // and starts marking.
   void beginStroke(model::LedNumber n, bool lit);
   // The pointer (or the keyboard's cursor) entered LED n while the press lasts; with
   // `constrain` (Shift) a line snaps to 0, 45 or 90 degrees and a rectangle or ellipse
-  // becomes square. The pencil paints n as dragOverLed() does.
+  // becomes square. The pencil paints n in the state its press gave.
   void continueStroke(model::LedNumber n, bool constrain);
   // The release: a shape becomes its step; a marked or moved selection stays.
   void endStroke();
@@ -224,7 +236,6 @@ class EditorSession : public QObject {
   // A shape under way dropped and a floating block put down, before any other action.
   void settleDrawing();
   void applyDrawing(const DrawingEdit& edit);
-  void paintMirror(model::LedNumber n, bool lit);
   // Every selected slot's picture through `edit`, as one step named after `step` and the count.
   template <typename Edit>
   void editSelection(Step step, Edit edit);
@@ -247,8 +258,7 @@ class EditorSession : public QObject {
   bool unsaved_ = false;   // found again after every action
   bool restored_ = false;  // restored work, unsaved whatever it holds
   QString sourceFile_;
-  int stroke_ = 0;             // the number of the drag stroke under way
-  bool strokeLights_ = false;  // the state that stroke gives the LEDs it enters
+  int stroke_ = 0;  // the number of the drag stroke under way
   std::bitset<model::kSlotCount> selection_{1};
   model::SlotIndex anchor_ = 0;  // where a range selection starts
   Comparison comparison_;

@@ -3,46 +3,34 @@
 #include "model/picture_transforms.hpp"
 
 namespace editor {
+namespace {
 
-model::LedGrid applied(PictureOperation operation, const model::LedGrid& grid) {
-  using model::ShiftDirection;
-  switch (operation) {
-    case PictureOperation::kShiftLeft:
-      return model::shifted(grid, ShiftDirection::kLeft);
-    case PictureOperation::kShiftRight:
-      return model::shifted(grid, ShiftDirection::kRight);
-    case PictureOperation::kShiftUp:
-      return model::shifted(grid, ShiftDirection::kUp);
-    case PictureOperation::kShiftDown:
-      return model::shifted(grid, ShiftDirection::kDown);
-    case PictureOperation::kFlipHorizontally:
-      return model::flippedHorizontally(grid);
-    case PictureOperation::kFlipVertically:
-      return model::flippedVertically(grid);
-    case PictureOperation::kInvert:
-      return model::inverted(grid);
-  }
-  return grid;
+template <model::ShiftDirection direction>
+model::LedGrid shiftedTo(const model::LedGrid& grid) {
+  return model::shifted(grid, direction);
 }
 
-Step operationStep(PictureOperation operation) {
-  switch (operation) {
-    case PictureOperation::kShiftLeft:
-      return Step::kShiftLeft;
-    case PictureOperation::kShiftRight:
-      return Step::kShiftRight;
-    case PictureOperation::kShiftUp:
-      return Step::kShiftUp;
-    case PictureOperation::kShiftDown:
-      return Step::kShiftDown;
-    case PictureOperation::kFlipHorizontally:
-      return Step::kFlipHorizontally;
-    case PictureOperation::kFlipVertically:
-      return Step::kFlipVertically;
-    case PictureOperation::kInvert:
-      return Step::kInvert;
-  }
-  return Step::kInvert;
-}
+}  // namespace
+
+const PictureOperation PictureOperation::kShiftLeft{Step::kShiftLeft,
+                                                    shiftedTo<model::ShiftDirection::kLeft>};
+const PictureOperation PictureOperation::kShiftRight{Step::kShiftRight,
+                                                     shiftedTo<model::ShiftDirection::kRight>};
+const PictureOperation PictureOperation::kShiftUp{Step::kShiftUp,
+                                                  shiftedTo<model::ShiftDirection::kUp>};
+const PictureOperation PictureOperation::kShiftDown{Step::kShiftDown,
+                                                    shiftedTo<model::ShiftDirection::kDown>};
+const PictureOperation PictureOperation::kFlipHorizontally{Step::kFlipHorizontally,
+                                                           model::flippedHorizontally};
+const PictureOperation PictureOperation::kFlipVertically{Step::kFlipVertically,
+                                                         model::flippedVertically};
+const PictureOperation PictureOperation::kInvert{Step::kInvert, model::inverted};
+
+const std::array<PictureOperation, 7> kPictureOperations = {
+    PictureOperation::kShiftLeft,        PictureOperation::kShiftRight,
+    PictureOperation::kShiftUp,          PictureOperation::kShiftDown,
+    PictureOperation::kFlipHorizontally, PictureOperation::kFlipVertically,
+    PictureOperation::kInvert,
+};
 
 }  // namespace editor

@@ -14,7 +14,7 @@ QString stepName(Step step) {
       return QStringLiteral("Очистить");
     case Step::kPaste:
       return QStringLiteral("Вставить");
-    case Step::kImport:
+    case Step::kBmpImport:
       return QStringLiteral("Импорт");
     case Step::kPictureImport:
       return QStringLiteral("Импорт изображения");

@@ -12,7 +12,7 @@ enum class Step {
   kStroke,  // a press that a drag went on from
   kClear,
   kPaste,
-  kImport,         // a BMP read onto the grid
+  kBmpImport,      // a BMP read onto the grid
   kPictureImport,  // any picture, through the picture dialog
   kText,
   kShiftLeft,

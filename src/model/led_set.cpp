@@ -1,5 +1,8 @@
 #include "model/led_set.hpp"
 
+#include <bit>
+#include <cstdint>
+
 namespace model {
 
 LedSet litLeds(const LedGrid& grid) {
@@ -10,8 +13,13 @@ LedSet litLeds(const LedGrid& grid) {
 }
 
 void paint(LedGrid& grid, const LedSet& leds, bool lit) {
-  for (LedNumber n = 0; n < kLedCount; ++n)
-    if (leds.test(static_cast<std::size_t>(n))) grid[n] = lit;
+  // A word at a time, visiting only the LEDs in the set: a press paints one LED of 352.
+  const LedSet word{~0ULL};
+  for (std::size_t base = 0; base < leds.size(); base += 64) {
+    for (std::uint64_t bits = ((leds >> base) & word).to_ullong(); bits != 0; bits &= bits - 1) {
+      grid[base + static_cast<std::size_t>(std::countr_zero(bits))] = lit;
+    }
+  }
 }
 
 LedSet mirrorImage(const LedSet& leds) {
@@ -20,7 +28,7 @@ LedSet mirrorImage(const LedSet& leds) {
   LedSet out;
   for (LedNumber n = 0; n < kLedCount; ++n) {
     if (!leds.test(static_cast<std::size_t>(n))) continue;
-    out.set(static_cast<std::size_t>(ledNumber(kColumns - 1 - columnOf(n), rowOf(n))));
+    out.set(static_cast<std::size_t>(mirroredLed(n)));
   }
   return out;
 }

@@ -20,6 +20,13 @@ constexpr bool inMatrix(LedPosition p) {
 
 using LedSet = std::bitset<kLedCount>;
 
+// The column on the other side of the vertical middle: 43 - column. Mirrored drawing and
+// the horizontal flip both take it from here.
+constexpr int mirroredColumn(int column) { return kColumns - 1 - column; }
+constexpr LedNumber mirroredLed(LedNumber n) {
+  return ledNumber(mirroredColumn(columnOf(n)), rowOf(n));
+}
+
 // Positions outside the matrix are ignored, so shapes may be clipped by simply adding.
 inline void addLed(LedSet& set, int column, int row) {
   if (inMatrix({column, row})) set.set(static_cast<std::size_t>(ledNumber(column, row)));

@@ -1,5 +1,7 @@
 #include "model/picture_transforms.hpp"
 
+#include "model/led_set.hpp"
+
 namespace model {
 namespace {
 
@@ -44,7 +46,7 @@ LedGrid shifted(const LedGrid& grid, ShiftDirection direction) {
 }
 
 LedGrid flippedHorizontally(const LedGrid& grid) {
-  return remapped(grid, [](int column, int row) { return Position{kColumns - 1 - column, row}; });
+  return remapped(grid, [](int column, int row) { return Position{mirroredColumn(column), row}; });
 }
 
 LedGrid flippedVertically(const LedGrid& grid) {

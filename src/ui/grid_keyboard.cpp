@@ -52,7 +52,7 @@ bool GridKeyboard::keyPressed(const QKeyEvent& key) {
   if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return false;
   const bool shift = modifiers == Qt::ShiftModifier;
   // Esc or a click may have ended the session's stroke behind the keyboard's back.
-  if (buttonDown_ && session_.tool() != editor::Tool::kPencil && !session_.strokeUnderWay()) {
+  if (buttonDown_ && !session_.strokeUnderWay()) {
     buttonDown_ = cornerSet_ = false;
   }
   // Shift may have been let go while another window had the focus.
@@ -89,7 +89,9 @@ bool GridKeyboard::keyPressed(const QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // A shape of two corners: the first Enter sets one, the second draws the shape.
-      if (shift || !twoCorners(session_.tool())) return false;
+      if (shift || editor::toolRow(session_.tool()).kind != editor::ToolKind::kTwoCorners) {
+        return false;
+      }
       if (cornerSet_) {
         release();
       } else {
@@ -162,12 +164,6 @@ bool GridKeyboard::strokeKey(const QKeyEvent& key) {
     default:
       return false;
   }
-}
-
-bool GridKeyboard::twoCorners(editor::Tool tool) {
-  using editor::Tool;
-  return tool == Tool::kLine || tool == Tool::kRectangle || tool == Tool::kFilledRectangle ||
-         tool == Tool::kEllipse;
 }
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-#include "editor/drawing_tools.hpp"
 #include "model/geometry.hpp"
 
 class QKeyEvent;
@@ -27,7 +26,7 @@ class LedGridWidget;
 // the stroke a mouse would make with the current tool: the same bytes and the same history
 // step. A tool of two corners (a line, a rectangle, an ellipse) also takes Enter as the
 // press on the cursor's LED; the arrows then drag the corner (the grid shows the shape)
-// and the second Enter releases there. Esc is the drawing menu's: it cancels the stroke.
+// and the second Enter releases there. Esc is the drawing controls': it cancels the stroke.
 // With "Выделение", Shift with moves marks the rectangle from where Shift was pressed.
 //
 // Keys with Ctrl or Alt are the window's (Ctrl+Shift+arrows shift the picture): they pass.
@@ -56,7 +55,6 @@ class GridKeyboard : public QObject {
 
   LedGridWidget* grid_;
   editor::EditorSession& session_;
-  static bool twoCorners(editor::Tool tool);
   // A key that moves or ends a stroke by keys.
   static bool strokeKey(const QKeyEvent& key);
 

@@ -137,25 +137,11 @@ void LedGridWidget::setTool(editor::Tool tool) {
 }
 
 void LedGridWidget::updateCursor(const QPoint& pos) {
-  using editor::Tool;
-  Qt::CursorShape shape = Qt::ArrowCursor;  // the pencil, as before there were tools
-  switch (tool_) {
-    case Tool::kPencil:
-      break;
-    case Tool::kLine:
-    case Tool::kRectangle:
-    case Tool::kFilledRectangle:
-    case Tool::kEllipse:
-      shape = Qt::CrossCursor;
-      break;
-    case Tool::kFill:
-      shape = Qt::PointingHandCursor;
-      break;
-    case Tool::kSelect:
-      shape = frameRect(overlay_.selection).contains(pos + render::kPanelRect.topLeft())
-                  ? Qt::SizeAllCursor
-                  : Qt::CrossCursor;
-      break;
+  const editor::ToolRow& tool = editor::toolRow(tool_);
+  Qt::CursorShape shape = tool.cursor;
+  if (tool.kind == editor::ToolKind::kSelection &&
+      frameRect(overlay_.selection).contains(pos + render::kPanelRect.topLeft())) {
+    shape = Qt::SizeAllCursor;  // the block can be grabbed here
   }
   if (cursor().shape() != shape) setCursor(shape);
 }
@@ -198,7 +184,9 @@ void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
   const std::optional<model::LedNumber> hovered = model::ledAt(to.x(), to.y());
   if (hovered != hovered_) emit pointerOver(hovered_ = hovered);
   if (!stroking_) {
-    if (tool_ == editor::Tool::kSelect) updateCursor(event->position().toPoint());
+    if (editor::toolRow(tool_).kind == editor::ToolKind::kSelection) {
+      updateCursor(event->position().toPoint());
+    }
     return;
   }
   const bool constrain = event->modifiers().testFlag(Qt::ShiftModifier);

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "ui/compare_menu.hpp"
-#include "ui/drawing_menu.hpp"
+#include "ui/drawing_controls.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/file_actions.hpp"
 #include "ui/window_items.hpp"
@@ -26,7 +26,7 @@ Menus::Menus(QMainWindow* window, editor::EditorSession& session, FileActions& f
   window->menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   buildFileMenu(files);
   buildEditMenu(edits);
-  drawing_ = new DrawingMenu(window, session);
+  drawing_ = new DrawingControls(window, session);
   buildViewMenu();
 }
 
@@ -138,11 +138,11 @@ void Menus::refresh(const editor::SessionChange& change) {
   if (change.overlay || change.tool) cutAction_->setEnabled(session_.hasSelection());
   drawing_->refresh(change);
   if (change.history) {
-    const QUndoStack& history = session_.history();
-    undoAction_->setEnabled(history.canUndo());
-    undoAction_->setText(historyItemText("Отменить", history.undoText()));
-    redoAction_->setEnabled(history.canRedo());
-    redoAction_->setText(historyItemText("Повторить", history.redoText()));
+    const editor::HistoryNames names = session_.historyNames();
+    undoAction_->setEnabled(names.undo.has_value());
+    undoAction_->setText(historyItemText("Отменить", names.undo.value_or(QString())));
+    redoAction_->setEnabled(names.redo.has_value());
+    redoAction_->setText(historyItemText("Повторить", names.redo.value_or(QString())));
   }
 }
 

@@ -12,7 +12,7 @@ class QMenu;
 namespace ui {
 
 class CompareMenu;
-class DrawingMenu;
+class DrawingControls;
 class EditActions;
 class FileActions;
 
@@ -58,7 +58,7 @@ class Menus : public QObject {
   QAction* overviewAction_ = nullptr;
   CompareMenu* compareMenu_ = nullptr;
   QAction* cutAction_ = nullptr;  // only with a selection
-  DrawingMenu* drawing_ = nullptr;
+  DrawingControls* drawing_ = nullptr;
   // Shift left, right, up, down; flip horizontally, vertically; invert.
   struct PictureAction {
     QAction* action;

@@ -1,4 +1,5 @@
 // pct draw: the window's drawing tools from a script.
+#include "editor/editor_session.hpp"
 #include "model/flood_fill.hpp"
 #include "model/shapes.hpp"
 #include "pct_fixture.hpp"
@@ -140,6 +141,56 @@ TEST_F(Draw, FillTurnsTheRegionAndItsMirror) {
   // The hand-drawn expectation agrees with the model's own fill.
   EXPECT_EQ(model::floodFilled(twoBoxes, {5, 3}),
             painted(twoBoxes, model::floodRegion(twoBoxes, {5, 3}), true));
+}
+
+// Every tool pct draws with gives, mirrored or not, the grid the window's session gives
+// for the same press, drag and release: one rule for both. The picture holds a ring on the
+// left half only, so a mirrored fill inside it floods the right half's open region.
+TEST_F(Draw, EveryToolDrawsAsTheWindowDoes) {
+  const LedGrid ring = picture({
+      "............................................",
+      "..#######...................................",
+      "..#.....#.........#.........................",
+      "..#.....#...................................",
+      "..#.....#..........................#........",
+      "..#######...................................",
+      "............................................",
+      "............................................",
+  });
+  const LedPosition from{5, 3};
+  const LedPosition to{30, 6};
+  for (const editor::ToolRow& tool : editor::toolTable()) {
+    if (!tool.option) continue;
+    const bool click = tool.kind == editor::ToolKind::kClick;
+    for (const bool mirror : {false, true}) {
+      SCOPED_TRACE(std::string(tool.option) + (mirror ? " mirrored" : ""));
+      editor::EditorSession session;
+      session.start();
+      session.putText(ring);
+      session.setTool(tool.tool);
+      session.setMirrorDrawing(mirror);
+      session.beginStroke(model::ledNumber(from.column, from.row), true);
+      if (!click) session.continueStroke(model::ledNumber(to.column, to.row), false);
+      session.endStroke();
+
+      model::ImageSet set{};
+      putSlot(set, 7, ring);
+      write("set.pct", fileBytes(set));
+      QStringList arguments{"draw",
+                            path("set.pct"),
+                            "7",
+                            QStringLiteral("--") + tool.option,
+                            click ? "5,3" : "5,3,30,6",
+                            "-o",
+                            path("out.pct")};
+      if (mirror) arguments << "--mirror";
+      succeed(arguments);
+      model::ImageSet expected = set;
+      putSlot(expected, 7, session.grid());
+      EXPECT_EQ(read("out.pct"), fileBytes(expected));
+      EXPECT_NE(session.grid(), ring);
+    }
+  }
 }
 
 // A wrong command line writes nothing, the set included.

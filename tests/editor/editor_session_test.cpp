@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/messages.hpp"
-#include "editor/picture_commands.hpp"
+#include "editor/history_steps.hpp"
 #include "model/default_set.hpp"
 #include "support/bmp_writer.hpp"
 #include "support/qstring_printer.hpp"

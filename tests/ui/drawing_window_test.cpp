@@ -205,6 +205,26 @@ TEST_F(DrawingWindow, TheSelectionMovesWithTheMouseAndArrowsAndEnterPutsItDown) 
   EXPECT_EQ(session.currentSlot(), slot + 1);
 }
 
+// While a moved block floats, "Правка" names the step Ctrl+Z takes back: the move, not
+// the step before it; nothing can be done again until it is put down.
+TEST_F(DrawingWindow, EditNamesAFloatingMoveAsTheStepUndoTakesBack) {
+  const model::LedGrid start = withText("AB");
+  key(Qt::Key_R);
+  drag({20, 1}, {30, 6});
+  session.undo();
+  key(Qt::Key_M);
+  drag({0, 0}, {11, 7});
+  for (int i = 0; i < 3; ++i) key(Qt::Key_Right);
+  QAction* undo = action("EditUndo");
+  QAction* redo = action("EditRedo");
+  EXPECT_EQ(undo->text(), QStringLiteral("Отменить «Перемещение»"));
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  undo->trigger();
+  EXPECT_EQ(session.grid(), start);
+  EXPECT_EQ(undo->text(), QStringLiteral("Отменить «Текст»"));
+}
+
 TEST_F(DrawingWindow, TheOverviewKeepsItsArrowsWhileASelectionExists) {
   key(Qt::Key_M);
   drag({0, 0}, {5, 5});

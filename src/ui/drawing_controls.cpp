@@ -1,4 +1,4 @@
-#include "ui/drawing_menu.hpp"
+#include "ui/drawing_controls.hpp"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,32 +11,14 @@
 
 namespace ui {
 
-DrawingMenu::DrawingMenu(QMainWindow* window, editor::EditorSession& session)
+DrawingControls::DrawingControls(QMainWindow* window, editor::EditorSession& session)
     : QObject(window), window_(window), session_(session) {
   QMenu* menu = window->menuBar()->addMenu(QStringLiteral("Рисование"));
   menu->setObjectName(QStringLiteral("DrawMenu"));
   auto* group = new QActionGroup(this);
   group->setExclusive(true);
-  using editor::Tool;
-  // Plain letters: a focused text field takes them as typing before any shortcut sees them
-  // (QLineEdit claims printable keys), so they never change the tool while one is typed.
-  const struct {
-    const char* name;
-    const char* text;
-    QKeySequence shortcut;
-    Tool tool;
-  } items[] = {
-      {"DrawPencil", "Карандаш", Qt::Key_B, Tool::kPencil},
-      {"DrawLine", "Линия", Qt::Key_L, Tool::kLine},
-      {"DrawRectangle", "Прямоугольник", Qt::Key_R, Tool::kRectangle},
-      {"DrawFilledRectangle", "Закрашенный прямоугольник", Qt::SHIFT | Qt::Key_R,
-       Tool::kFilledRectangle},
-      {"DrawEllipse", "Эллипс", Qt::Key_O, Tool::kEllipse},
-      {"DrawFill", "Заливка", Qt::Key_F, Tool::kFill},
-      {"DrawSelect", "Выделение", Qt::Key_M, Tool::kSelect},
-  };
-  for (const auto& item : items) {
-    QAction* action = addTool(menu, item.name, item.text, item.shortcut, item.tool);
+  for (const editor::ToolRow& tool : editor::toolTable()) {
+    QAction* action = addTool(menu, tool);
     group->addAction(action);
   }
   menu->addSeparator()->setObjectName(QStringLiteral("DrawSeparator1"));
@@ -78,43 +60,44 @@ DrawingMenu::DrawingMenu(QMainWindow* window, editor::EditorSession& session)
   QShortcut* del = addKey(Qt::Key_Delete, nullptr);
   connect(del, &QShortcut::activated, &session_, &editor::EditorSession::clearSelection);
   selectionKeys_.push_back(del);
-  escape_ = addKey(Qt::Key_Escape, &DrawingMenu::escape);
+  escape_ = addKey(Qt::Key_Escape, &DrawingControls::escape);
   showKeys();
 }
 
-QAction* DrawingMenu::addTool(QMenu* menu, const char* name, const char* text,
-                              QKeySequence shortcut, editor::Tool tool) {
-  QAction* action = addWindowItem(window_, menu, name, QString::fromUtf8(text), {shortcut});
+QAction* DrawingControls::addTool(QMenu* menu, const editor::ToolRow& tool) {
+  QAction* action = addWindowItem(window_, menu, tool.objectName, QString::fromUtf8(tool.text),
+                                  {tool.key});
   action->setCheckable(true);
-  action->setChecked(tool == session_.tool());
-  connect(action, &QAction::triggered, &session_, [this, tool] { session_.setTool(tool); });
-  tools_.push_back({action, tool});
+  action->setChecked(tool.tool == session_.tool());
+  connect(action, &QAction::triggered, &session_,
+          [this, tool = tool.tool] { session_.setTool(tool); });
+  tools_.push_back({action, tool.tool});
   return action;
 }
 
-QShortcut* DrawingMenu::addKey(QKeySequence key, void (DrawingMenu::*run)()) {
+QShortcut* DrawingControls::addKey(QKeySequence key, void (DrawingControls::*run)()) {
   auto* shortcut = new QShortcut(key, window_->centralWidget());
   shortcut->setContext(Qt::WidgetWithChildrenShortcut);
   if (run) connect(shortcut, &QShortcut::activated, this, run);
   return shortcut;
 }
 
-void DrawingMenu::moveBy(int columns, int rows) { session_.moveSelection(columns, rows); }
+void DrawingControls::moveBy(int columns, int rows) { session_.moveSelection(columns, rows); }
 
 // Esc drops a shape or a marking under way, and puts a moved selection back, even while
 // the mouse still drags it.
-void DrawingMenu::escape() {
+void DrawingControls::escape() {
   session_.cancelStroke();
   session_.cancelSelection();
 }
 
-void DrawingMenu::showKeys() {
+void DrawingControls::showKeys() {
   const bool selected = session_.hasSelection();
   for (QShortcut* key : selectionKeys_) key->setEnabled(selected);
   escape_->setEnabled(selected || session_.strokeUnderWay());
 }
 
-void DrawingMenu::refresh(const editor::SessionChange& change) {
+void DrawingControls::refresh(const editor::SessionChange& change) {
   if (change.tool) {
     for (const ToolAction& item : tools_) {
       if (item.action->isChecked() != (item.tool == session_.tool())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUndoCommand>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,17 +38,22 @@ class PicturesCommand final : public QUndoCommand {
   // An edit of the current slot's grid. Undo and redo show that slot and change its grid
   // alone, as the edit did: its stored picture, which a paste from it reads, waits until
   // the slot is left.
-  PicturesCommand(const QString& name, model::ImageStore& store, const SlotPictureChange& change);
+  static std::unique_ptr<PicturesCommand> ofGrid(const QString& name, model::ImageStore& store,
+                                                 const SlotPictureChange& change);
   // The stored pictures of several slots, the current one's too. Undo then shows
   // `shownBefore` and redo `shownAfter`; without them the current slot stays.
-  PicturesCommand(const QString& name, model::ImageStore& store,
-                  std::vector<SlotPictureChange> changes,
-                  std::optional<model::SlotIndex> shownBefore = std::nullopt,
-                  std::optional<model::SlotIndex> shownAfter = std::nullopt);
+  static std::unique_ptr<PicturesCommand> ofStoredPictures(
+      const QString& name, model::ImageStore& store, std::vector<SlotPictureChange> changes,
+      std::optional<model::SlotIndex> shownBefore = std::nullopt,
+      std::optional<model::SlotIndex> shownAfter = std::nullopt);
   void redo() override { put(&SlotPictureChange::after, shownAfter_); }
   void undo() override { put(&SlotPictureChange::before, shownBefore_); }
 
  private:
+  PicturesCommand(const QString& name, model::ImageStore& store,
+                  std::vector<SlotPictureChange> changes,
+                  std::optional<model::SlotIndex> shownBefore,
+                  std::optional<model::SlotIndex> shownAfter, bool gridOnly);
   void put(PackedGrid SlotPictureChange::*state, std::optional<model::SlotIndex> shown);
 
   model::ImageStore& store_;

@@ -12,25 +12,24 @@ class QShortcut;
 
 namespace ui {
 
-// The menu "Рисование": the drawing tools as exclusive checkable items with one-key
-// shortcuts, and mirrored drawing; the same items on a small tool bar. It also holds the
-// keys of the selection and the shape under way (Esc, Enter, Delete, arrows, Shift with
-// arrows), which are live only while there is something for them, so that otherwise the
-// focused control keeps them (the slot list its arrows, a button Enter).
-class DrawingMenu : public QObject {
+// The drawing controls: the menu "Рисование" (the drawing tools as exclusive checkable
+// items with one-key shortcuts, and mirrored drawing), the same items on a small tool bar,
+// and the keys of the selection and the shape under way (Esc, Enter, Delete, arrows, Shift
+// with arrows), which are live only while there is something for them, so that otherwise
+// the focused control keeps them (the slot list its arrows, a button Enter).
+class DrawingControls : public QObject {
   Q_OBJECT
 
  public:
   // Adds the menu to the window's menu bar, at its end.
-  DrawingMenu(QMainWindow* window, editor::EditorSession& session);
+  DrawingControls(QMainWindow* window, editor::EditorSession& session);
 
   // Brings the checked item and the live keys in line with the session.
   void refresh(const editor::SessionChange& change);
 
  private:
-  QAction* addTool(QMenu* menu, const char* name, const char* text, QKeySequence shortcut,
-                   editor::Tool tool);
-  QShortcut* addKey(QKeySequence key, void (DrawingMenu::*run)());
+  QAction* addTool(QMenu* menu, const editor::ToolRow& tool);
+  QShortcut* addKey(QKeySequence key, void (DrawingControls::*run)());
   void moveBy(int columns, int rows);
   void escape();
   void showKeys();

@@ -1,4 +1,4 @@
-#include "editor/picture_commands.hpp"
+#include "editor/history_steps.hpp"
 
 #include "editor/step_names.hpp"
 
@@ -32,25 +32,30 @@ bool PressCommand::mergeWith(const QUndoCommand* other) {
   return true;
 }
 
-PicturesCommand::PicturesCommand(const QString& name, model::ImageStore& store,
-                                 const SlotPictureChange& change)
-    : QUndoCommand(name),
-      store_(store),
-      changes_{change},
-      shownBefore_(change.slot),
-      shownAfter_(change.slot),
-      gridOnly_(true) {}
+std::unique_ptr<PicturesCommand> PicturesCommand::ofGrid(const QString& name,
+                                                         model::ImageStore& store,
+                                                         const SlotPictureChange& change) {
+  return std::unique_ptr<PicturesCommand>(
+      new PicturesCommand(name, store, {change}, change.slot, change.slot, true));
+}
+
+std::unique_ptr<PicturesCommand> PicturesCommand::ofStoredPictures(
+    const QString& name, model::ImageStore& store, std::vector<SlotPictureChange> changes,
+    std::optional<model::SlotIndex> shownBefore, std::optional<model::SlotIndex> shownAfter) {
+  return std::unique_ptr<PicturesCommand>(
+      new PicturesCommand(name, store, std::move(changes), shownBefore, shownAfter, false));
+}
 
 PicturesCommand::PicturesCommand(const QString& name, model::ImageStore& store,
                                  std::vector<SlotPictureChange> changes,
                                  std::optional<model::SlotIndex> shownBefore,
-                                 std::optional<model::SlotIndex> shownAfter)
+                                 std::optional<model::SlotIndex> shownAfter, bool gridOnly)
     : QUndoCommand(name),
       store_(store),
       changes_(std::move(changes)),
       shownBefore_(shownBefore),
       shownAfter_(shownAfter),
-      gridOnly_(false) {}
+      gridOnly_(gridOnly) {}
 
 void PicturesCommand::put(PackedGrid SlotPictureChange::*state,
                           std::optional<model::SlotIndex> shown) {

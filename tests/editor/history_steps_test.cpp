@@ -1,4 +1,4 @@
-#include "editor/picture_commands.hpp"
+#include "editor/history_steps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,9 @@ struct GridEdit : testing::Test {
   model::ImageStore store;
   const LedGrid a = lit({10});
   const LedGrid b = lit({10, 11});
-  PicturesCommand step{QStringLiteral("Текст"), store, SlotPictureChange{3, pack(a), pack(b)}};
+  const std::unique_ptr<PicturesCommand> edit = PicturesCommand::ofGrid(
+      QStringLiteral("Текст"), store, SlotPictureChange{3, pack(a), pack(b)});
+  PicturesCommand& step = *edit;
 };
 
 // A paste reads the stored picture, so undo must leave it as the edit did.
@@ -74,19 +76,21 @@ TEST(PicturesCommand, StoresEverySlotsPictureThenShowsItsSlot) {
   store.setGrid(b);  // on the grid only
   const std::vector<SlotPictureChange> changes = {{3, pack(LedGrid{}), pack(a)},
                                                   {8, pack(LedGrid{}), pack(b)}};
-  PicturesCommand shown(QStringLiteral("Копирование"), store, changes, 3, 8);
-  PicturesCommand unshown(QStringLiteral("Набор по умолчанию"), store, changes);
+  const auto shown =
+      PicturesCommand::ofStoredPictures(QStringLiteral("Копирование"), store, changes, 3, 8);
+  const auto unshown =
+      PicturesCommand::ofStoredPictures(QStringLiteral("Набор по умолчанию"), store, changes);
 
-  shown.redo();
+  shown->redo();
   EXPECT_EQ(store.currentSlot(), 8);
   EXPECT_EQ(store.slotPicture(3), a);
   EXPECT_EQ(store.slotPicture(20), b);  // the grid, stored on the way
-  shown.undo();
+  shown->undo();
   EXPECT_EQ(store.currentSlot(), 3);
   EXPECT_EQ(store.grid(), LedGrid{});
   EXPECT_EQ(store.slotPicture(8), LedGrid{});
 
-  unshown.redo();
+  unshown->redo();
   EXPECT_EQ(store.currentSlot(), 3);
   EXPECT_EQ(store.grid(), a);
   EXPECT_EQ(store.slotPicture(3), a);  // the current slot's picture is stored too
