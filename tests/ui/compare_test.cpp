@@ -16,6 +16,7 @@
 #include "editor/editor_session.hpp"
 #include "model/device_state.hpp"
 #include "render/led_painter.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "ui/comparison_look.hpp"
@@ -59,8 +60,7 @@ class Compare : public testing::Test {
     const qreal ratio = image.devicePixelRatio();
     std::vector<ComparisonMark> marks;
     for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
-      const QPointF centre =
-          QRectF(render::LedPainter::ledRect(n).translated(-render::kPanelRect.topLeft())).center();
+      const QPointF centre = QRectF(uitest::gridSquare(n)).center();
       const QColor middle = image.pixelColor((centre * ratio).toPoint());
       const QColor ring = image.pixelColor(((centre - QPointF(0, 7.5)) * ratio).toPoint());
       const bool white = middle == render::kLitFill;

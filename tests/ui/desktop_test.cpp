@@ -26,6 +26,7 @@
 #include "editor/set_files.hpp"
 #include "file/file_names.hpp"
 #include "model/image_store.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "ui/application_shell.hpp"
@@ -264,10 +265,8 @@ TEST(Scaled, LedsAreSharpAtTheScreensScale) {
   ShownWindow shown;
   LedGridWidget* grid = shown.grid();
   const model::LedNumber lit = model::ledNumber(20, 4);
-  const model::Square square = model::ledSquare(lit);
   const QPoint origin = grid->mapTo(shown.form->centralWidget(), QPoint(0, 0));
-  QTest::mouseClick(grid, Qt::LeftButton, {},
-                    QPoint(square.x + 12, square.y + 12) - origin);  // a logical point
+  QTest::mouseClick(grid, Qt::LeftButton, {}, uitest::ledCentre(lit));  // a logical point
   ASSERT_TRUE(grid->grid()[lit]);
 
   const QPixmap shot = grid->grab();

@@ -15,6 +15,7 @@
 #include "model/led_set.hpp"
 #include "model/shapes.hpp"
 #include "render/led_painter.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "ui/editor_window.hpp"
@@ -25,11 +26,8 @@ namespace ui {
 namespace {
 
 using model::ledNumber;
-
-// An LED's square in the grid widget's coordinates.
-QRect localSquare(model::LedNumber n) {
-  return render::LedPainter::ledRect(n).translated(-render::kPanelRect.topLeft());
-}
+using uitest::gridSquare;
+using uitest::ledCentre;
 
 class Keyboard : public testing::Test {
  protected:
@@ -77,7 +75,7 @@ class Keyboard : public testing::Test {
 
 TEST_F(Keyboard, TabReachesTheGridLastAndFramesTheCursorOnLitAndDarkLeds) {
   EXPECT_EQ(grid->cursorLed(), ledNumber(0, 0));
-  const QRect square = localSquare(ledNumber(0, 0));
+  const QRect square = gridSquare(ledNumber(0, 0));
   // Two pixels inside the square's corner, where the panel shows beside the LED's circle.
   const auto corner = [&] {
     const QImage shot = grid->grab().toImage();
@@ -137,7 +135,7 @@ TEST_F(Keyboard, SpaceIsALeftClickOnTheCursorsLed) {
     key(Qt::Key_Space);
   };
   const auto byMouse = [&] {
-    QTest::mouseClick(grid, Qt::LeftButton, {}, localSquare(led).center());
+    QTest::mouseClick(grid, Qt::LeftButton, {}, ledCentre(led));
   };
   struct Outcome {
     model::ImageSet bytes;
@@ -255,7 +253,7 @@ TEST_F(Keyboard, AMoveRepaintsTheTwoLedsAlone) {
   key(Qt::Key_Down);
   QApplication::processEvents();
   EXPECT_EQ(paints.painted,
-            QRegion(localSquare(ledNumber(1, 0))) + QRegion(localSquare(ledNumber(1, 1))));
+            QRegion(gridSquare(ledNumber(1, 0))) + QRegion(gridSquare(ledNumber(1, 1))));
 }
 
 TEST_F(Keyboard, TheStatusBarSaysWhereThePointerOrTheCursorIs) {
@@ -269,9 +267,9 @@ TEST_F(Keyboard, TheStatusBarSaysWhereThePointerOrTheCursorIs) {
   EXPECT_FALSE(bar.intersects(client));
   EXPECT_EQ(form->centralWidget()->size(), QSize(1264, 295));
 
-  QTest::mouseMove(grid, localSquare(ledNumber(3, 2)).center());
+  QTest::mouseMove(grid, ledCentre(ledNumber(3, 2)));
   EXPECT_EQ(position->text(), QStringLiteral("Столбец 4, строка 3"));
-  QTest::mouseMove(grid, localSquare(ledNumber(43, 7)).center());
+  QTest::mouseMove(grid, ledCentre(ledNumber(43, 7)));
   EXPECT_EQ(position->text(), QStringLiteral("Столбец 44, строка 8"));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(grid, &leave);

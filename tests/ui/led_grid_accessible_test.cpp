@@ -10,8 +10,8 @@
 
 #include "editor/editor_session.hpp"
 #include "model/slot_catalogue.hpp"
-#include "render/led_painter.hpp"
 #include "support/accessibility_client.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "ui/editor_window.hpp"
@@ -62,9 +62,7 @@ class AccessibleGrid : public testing::Test {
   }
   bool checked(int column, int row) const { return cell(column, row)->state().checked; }
   void press(int column, int row) {
-    const QRect square = render::LedPainter::ledRect(ledNumber(column, row))
-                             .translated(-render::kPanelRect.topLeft());
-    QTest::mouseClick(grid, Qt::LeftButton, {}, square.center());
+    QTest::mouseClick(grid, Qt::LeftButton, {}, uitest::ledCentre(ledNumber(column, row)));
   }
   void key(int k, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), modifiers);

@@ -18,6 +18,7 @@
 #include "model/default_set.hpp"
 #include "render/led_painter.hpp"
 #include "render/led_thumbnail.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "ui/default_set_dialog.hpp"
@@ -81,10 +82,8 @@ class Overview : public testing::Test {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), modifiers);
   }
   void pressLed(model::LedNumber n) {
-    const model::Square s = model::ledSquare(n);
-    const QPoint at = QPoint(s.x + 12, s.y + 12) - grid->pos();
-    QTest::mousePress(grid, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
+    QTest::mousePress(grid, Qt::LeftButton, {}, uitest::ledCentre(n));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, uitest::ledCentre(n));
   }
   std::vector<int> selected() const {
     std::vector<int> slots_;

@@ -26,6 +26,7 @@
 #include "model/display_options.hpp"
 #include "model/text_picture.hpp"
 #include "support/bmp_writer.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "ui/application_shell.hpp"
@@ -40,6 +41,7 @@
 namespace ui {
 namespace {
 
+using uitest::ledCentre;
 using uitest::ScriptedDialogs;
 
 class Window : public testing::Test {
@@ -69,8 +71,8 @@ class Window : public testing::Test {
     QTest::mouseRelease(grid, button, {}, clientPoint - grid->pos());
   }
   void pressLed(model::LedNumber n, Qt::MouseButton button = Qt::LeftButton) {
-    const model::Square s = model::ledSquare(n);
-    pressAt({s.x + 12, s.y + 12}, button);
+    QTest::mousePress(grid, button, {}, ledCentre(n));
+    QTest::mouseRelease(grid, button, {}, ledCentre(n));
   }
   void clickEntry(int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -422,12 +424,6 @@ TEST_F(Window, ExitClosesTheWindow) {
   EXPECT_FALSE(form->isVisible());
 }
 
-// The centre of an LED's square, in the LED grid widget's coordinates.
-QPoint ledCentre(const QWidget* grid, int column, int row) {
-  const model::Square s = model::ledSquare(model::ledNumber(column, row));
-  return QPoint(s.x + 12, s.y + 12) - grid->pos();
-}
-
 // A move with the left button held, as the platform reports a drag.
 void dragTo(QWidget* widget, QPoint to) {
   QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
@@ -464,10 +460,10 @@ TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
 
 TEST_F(Window, ADragPaintsEveryLedOnItsWayAsOneStep) {
   // One move across 18 columns: the LEDs in between are filled along the line.
-  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre(grid, 2, 3));
-  dragTo(grid, ledCentre(grid, 20, 3));
-  dragTo(grid, ledCentre(grid, 20, 5));
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(grid, 20, 5));
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre({2, 3}));
+  dragTo(grid, ledCentre({20, 3}));
+  dragTo(grid, ledCentre({20, 5}));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre({20, 5}));
   model::LedGrid expected{};
   for (int column = 2; column <= 20; ++column) expected[model::ledNumber(column, 3)] = true;
   expected[model::ledNumber(20, 4)] = expected[model::ledNumber(20, 5)] = true;
@@ -476,15 +472,15 @@ TEST_F(Window, ADragPaintsEveryLedOnItsWayAsOneStep) {
   EXPECT_TRUE(hasFocus("ListBox1"));
 
   // A stroke that starts by darkening darkens, and leaves dark LEDs dark.
-  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre(grid, 10, 3));
-  dragTo(grid, ledCentre(grid, 10, 7));
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(grid, 10, 7));
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre({10, 3}));
+  dragTo(grid, ledCentre({10, 7}));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre({10, 7}));
   model::LedGrid darkened = expected;
   darkened[model::ledNumber(10, 3)] = false;
   EXPECT_EQ(grid->grid(), darkened);
 
   // A move after the release paints nothing; each stroke is one step.
-  dragTo(grid, ledCentre(grid, 30, 3));
+  dragTo(grid, ledCentre({30, 3}));
   EXPECT_EQ(grid->grid(), darkened);
   key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(grid->grid(), expected);
