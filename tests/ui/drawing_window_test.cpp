@@ -20,7 +20,7 @@
 #include "model/text_picture.hpp"
 #include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
-#include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/slot_list.hpp"
@@ -32,47 +32,19 @@ using editor::Tool;
 using model::LedPosition;
 using uitest::ledCentre;
 
-class DrawingWindow : public testing::Test {
+class DrawingWindow : public uitest::WindowTest {
  protected:
   void SetUp() override {
-    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"),
-                                          std::make_unique<uitest::ScriptedDialogs>());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    grid = form->findChild<LedGridWidget*>("Shape1");
-    ASSERT_NE(grid, nullptr);
+    ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
     QGuiApplication::clipboard()->clear();
   }
 
-  void moveTo(LedPosition p, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = {}) {
-    const QPoint to = ledCentre(p);
-    QMouseEvent move(QEvent::MouseMove, to, grid->mapToGlobal(to), Qt::NoButton, buttons, mods);
-    QApplication::sendEvent(grid, &move);
-  }
-  // A press on `from`, a move to `to` and a release there.
-  void drag(LedPosition from, LedPosition to, Qt::MouseButton button = Qt::LeftButton,
-            Qt::KeyboardModifiers mods = {}) {
-    QTest::mousePress(grid, button, mods, ledCentre(from));
-    moveTo(to, button, mods);
-    QTest::mouseRelease(grid, button, mods, ledCentre(to));
-  }
-  void key(int k, Qt::KeyboardModifiers mods = {}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
-  }
-  QAction* action(const char* name) const {
-    return form->findChild<QAction*>(QString::fromLatin1(name));
-  }
   model::LedGrid withText(const char* text) {
     model::LedGrid picture{};
     model::drawText(picture, text, model::TextAlign::kLeft);
     session.putText(picture);
     return picture;
   }
-
-  editor::EditorSession session;
-  std::unique_ptr<EditorWindow> form;
-  LedGridWidget* grid = nullptr;
 };
 
 TEST_F(DrawingWindow, TheMenuOffersExclusiveToolsWithOneKeyShortcuts) {

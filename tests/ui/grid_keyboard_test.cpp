@@ -17,7 +17,7 @@
 #include "render/led_painter.hpp"
 #include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
-#include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/slot_list.hpp"
@@ -29,27 +29,13 @@ using model::ledNumber;
 using uitest::gridSquare;
 using uitest::ledCentre;
 
-class Keyboard : public testing::Test {
+class Keyboard : public uitest::WindowTest {
  protected:
-  void SetUp() override {
-    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"),
-                                          std::make_unique<uitest::ScriptedDialogs>());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    grid = form->findChild<LedGridWidget*>("Shape1");
-    list = form->findChild<SlotList*>("ListBox1");
-    ASSERT_TRUE(grid && list);
-  }
-
   // Tab from the last control of the window, as a user reaches the grid.
   void focusGrid() {
     form->findChild<QWidget*>("Button3")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), grid);
-  }
-  void key(int k, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), modifiers);
   }
   // Shift held down over a run of moves, then let go. (QTest's clicks with Shift press
   // and let go of Shift around each key.)
@@ -66,11 +52,6 @@ class Keyboard : public testing::Test {
     return {model::columnOf(grid->cursorLed()), model::rowOf(grid->cursorLed())};
   }
   QString undoText() const { return session.history().undoText(); }
-
-  editor::EditorSession session;
-  std::unique_ptr<EditorWindow> form;
-  LedGridWidget* grid = nullptr;
-  SlotList* list = nullptr;
 };
 
 TEST_F(Keyboard, TabReachesTheGridLastAndFramesTheCursorOnLitAndDarkLeds) {
@@ -134,9 +115,7 @@ TEST_F(Keyboard, SpaceIsALeftClickOnTheCursorsLed) {
     for (int i = 0; i < 3; ++i) key(Qt::Key_Down);
     key(Qt::Key_Space);
   };
-  const auto byMouse = [&] {
-    QTest::mouseClick(grid, Qt::LeftButton, {}, ledCentre(led));
-  };
+  const auto byMouse = [&] { QTest::mouseClick(grid, Qt::LeftButton, {}, ledCentre(led)); };
   struct Outcome {
     model::ImageSet bytes;
     model::LedGrid grid;
