@@ -11,6 +11,7 @@
 #include "editor/editor_session.hpp"
 #include "event_loop.hpp"
 #include "model/default_set.hpp"
+#include "support/led_centre.hpp"
 #include "ui/device_window.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -44,8 +45,7 @@ struct Editor {
   // A press on LED 100 (it toggles), until the grid repainted.
   bool press() {
     watch->reset();
-    const model::Square s = model::ledSquare(100);
-    const QPointF at = QPointF(s.x + 12, s.y + 12) - grid->pos();
+    const QPointF at = uitest::ledCentre(100);
     QMouseEvent down(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &down);

@@ -13,6 +13,7 @@
 
 #include "editor/editor_session.hpp"
 #include "event_loop.hpp"
+#include "support/led_centre.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/overview_window.hpp"
@@ -60,8 +61,7 @@ struct Editor {
   // A press on LED 100 (it toggles), until the grid, and the thumbnail when asked, repainted.
   bool press(PaintWatch& watch, bool withThumbnail) {
     watch.reset();
-    const model::Square s = model::ledSquare(100);
-    const QPointF at = QPointF(s.x + 12, s.y + 12) - grid->pos();
+    const QPointF at = uitest::ledCentre(100);
     QMouseEvent down(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &down);

@@ -5,15 +5,12 @@
 #include <QStringList>
 #include <random>
 
+#include "support/random_grid.hpp"
+
 namespace exchange {
 namespace {
 
-model::LedGrid randomGrid(unsigned seed) {
-  std::mt19937 random(seed);
-  model::LedGrid grid{};
-  for (bool& led : grid) led = random() % 2 == 1;
-  return grid;
-}
+using testvalues::randomGrid;
 
 TEST(TextForm, RoundTripsAndReadsAsRowsFromTheTopLeft) {
   const model::LedGrid grid = randomGrid(5);

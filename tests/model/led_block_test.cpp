@@ -8,16 +8,12 @@
 
 #include "led_set_checks.hpp"
 #include "model/floating_block.hpp"
+#include "support/random_grid.hpp"
 
 namespace model {
 namespace {
 
-LedGrid randomGrid(unsigned seed) {
-  std::mt19937 random(seed);
-  LedGrid grid;
-  for (bool& lit : grid) lit = random() % 2 == 0;
-  return grid;
-}
+using testvalues::randomGrid;
 
 bool within(const LedRect& rect, int c, int r) {
   return c >= rect.column && c <= rect.right() && r >= rect.row && r <= rect.bottom();

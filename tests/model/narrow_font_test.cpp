@@ -5,14 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "support/code_point.hpp"
+
 namespace model {
 namespace {
 
-std::string hex(char32_t c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-  return text;
-}
+using testvalues::hex;
 
 bool columnHasInk(const Glyph& glyph, int column) {
   for (int r = 0; r < kGlyphHeight; ++r)

@@ -5,15 +5,12 @@
 #include <algorithm>
 #include <random>
 
+#include "support/random_grid.hpp"
+
 namespace model {
 namespace {
 
-LedGrid randomGrid(unsigned seed) {
-  std::mt19937 random(seed);
-  LedGrid grid;
-  for (bool& lit : grid) lit = random() % 3 == 0;
-  return grid;
-}
+using testvalues::randomGrid;
 
 LedGrid with(std::initializer_list<std::pair<int, int>> litAt) {
   LedGrid grid{};
@@ -53,7 +50,7 @@ TEST(PictureTransforms, UndoEachOtherAndLoseNothing) {
   const auto up = [](const LedGrid& g) { return shifted(g, ShiftDirection::kUp); };
   const auto down = [](const LedGrid& g) { return shifted(g, ShiftDirection::kDown); };
   for (unsigned seed : {1u, 2u, 3u}) {
-    const LedGrid g = randomGrid(seed);
+    const LedGrid g = randomGrid(seed, 3);
     EXPECT_EQ(right(left(g)), g);
     EXPECT_EQ(down(up(g)), g);
     EXPECT_EQ(flippedHorizontally(flippedHorizontally(g)), g);

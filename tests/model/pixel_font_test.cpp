@@ -9,14 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "support/code_point.hpp"
+
 namespace model {
 namespace {
 
-std::string hex(char32_t c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-  return text;
-}
+using testvalues::hex;
 
 int topInkRow(const Glyph& glyph) {
   for (int r = 0; r < kGlyphHeight; ++r)

@@ -6,22 +6,15 @@
 #include <QComboBox>
 #include <cstdio>
 
-#include "editor/editor_session.hpp"
 #include "ui/device_window.hpp"
-#include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "shot_window.hpp"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: compare_shot device.png comparison.png\n");
-    return 2;
-  }
-  uishot::useLaptopScreen();
-  QApplication app(argc, argv);
-  editor::EditorSession session;
-  ui::EditorWindow form(session, QStringLiteral("Zedavozazu"));
-  uishot::showActive(form);
+  if (!uishot::takesPictures(argc, 2, "compare_shot device.png comparison.png")) return 2;
+  uishot::Editor shot(argc, argv);
+  editor::EditorSession& session = shot.session;
+  ui::EditorWindow& form = shot.form;
   session.fillDefaultSet();
   // "24 бит - 96.0 кГц" behind "16 бит - 96.0 кГц": the depths differ, the rates align.
   session.selectSlot(29);

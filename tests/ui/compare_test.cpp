@@ -16,8 +16,10 @@
 #include "editor/editor_session.hpp"
 #include "model/device_state.hpp"
 #include "render/led_painter.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/comparison_look.hpp"
 #include "ui/device_window.hpp"
 #include "ui/editor_window.hpp"
@@ -28,26 +30,10 @@
 namespace ui {
 namespace {
 
-using uitest::ScriptedDialogs;
-
 QString caption(int slot) { return QString::fromStdString(model::slotCaptions()[slot]); }
 
-class Compare : public testing::Test {
+class Compare : public uitest::WindowTest {
  protected:
-  void SetUp() override {
-    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"),
-                                          std::make_unique<ScriptedDialogs>());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    grid = form->findChild<LedGridWidget*>("Shape1");
-    ASSERT_NE(grid, nullptr);
-  }
-  QAction* action(const char* name) {
-    auto* found = form->findChild<QAction*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
   // Lights `leds` in `slot`, which stays current.
   void draw(int slot, std::initializer_list<int> leds) {
     session.selectSlot(slot);
@@ -59,8 +45,7 @@ class Compare : public testing::Test {
     const qreal ratio = image.devicePixelRatio();
     std::vector<ComparisonMark> marks;
     for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
-      const QPointF centre =
-          QRectF(render::LedPainter::ledRect(n).translated(-render::kPanelRect.topLeft())).center();
+      const QPointF centre = QRectF(uitest::gridSquare(n)).center();
       const QColor middle = image.pixelColor((centre * ratio).toPoint());
       const QColor ring = image.pixelColor(((centre - QPointF(0, 7.5)) * ratio).toPoint());
       const bool white = middle == render::kLitFill;
@@ -78,10 +63,6 @@ class Compare : public testing::Test {
     for (const auto& [n, mark] : marked) marks[n] = mark;
     return marks;
   }
-
-  editor::EditorSession session;
-  std::unique_ptr<EditorWindow> form;
-  LedGridWidget* grid = nullptr;
 };
 
 TEST_F(Compare, TheSubmenuOffersEachKindOnceAndStartsWithNothing) {
@@ -230,7 +211,7 @@ TEST_F(Compare, AnySlotIsChosenFromTheListOfCaptions) {
 class DeviceView : public Compare {
  protected:
   void SetUp() override {
-    Compare::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Compare::SetUp());
     action("ViewDevice")->trigger();
     window = form->findChild<DeviceWindow*>("DeviceWindow");
     ASSERT_NE(window, nullptr);

@@ -26,8 +26,10 @@
 #include "editor/set_files.hpp"
 #include "fileio/file_names.hpp"
 #include "model/image_store.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -40,28 +42,17 @@ using uitest::ScriptedDialogs;
 
 // The window as main() makes it, shown and activated once; `startFile` as if named on
 // the command line.
-struct ShownWindow {
-  editor::EditorSession session;
-  const model::ImageStore& store = session.store();
-  ScriptedDialogs* dialogs = nullptr;
-  std::unique_ptr<EditorWindow> form;
-
+struct ShownWindow : uitest::TestWindow {
   explicit ShownWindow(const QString& startFile = {}, bool filledBefore = false) {
     if (filledBefore) {  // slot 0 holds LED 7 until the first activation clears the set
       session.pressLed(7);
       session.selectSlot(1);
     }
-    auto fake = std::make_unique<ScriptedDialogs>();
-    fake->saveDefault = SaveChanges::kCancel;  // and every file dialog is cancelled
-    dialogs = fake.get();
-    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
+    make();
+    dialogs->saveDefault = SaveChanges::kCancel;  // and every file dialog is cancelled
     if (!startFile.isEmpty()) form->openFileAtStart(startFile);
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QCoreApplication::processEvents();  // the queued open
+    EXPECT_TRUE(show());
   }
-  LedGridWidget* grid() const { return form->findChild<LedGridWidget*>("Shape1"); }
 };
 
 TEST(CommandLine, TheFileIsTheFirstArgumentThatIsNoOption) {
@@ -127,7 +118,7 @@ TEST(StartFile, OpensAfterTheFirstActivationCleared) {
   EXPECT_EQ(shown.dialogs->saveQuestions, 0);  // the cleared set holds nothing to lose
   model::LedGrid expected{};
   expected[200] = true;
-  EXPECT_EQ(shown.grid()->grid(), expected);
+  EXPECT_EQ(shown.grid->grid(), expected);
   EXPECT_EQ(EditorWindow::optionIndex(shown.form->findChild<QComboBox*>("ComboBox1")), 1);
 
   // The open dialog offers the name, as after opening it from the menu.
@@ -151,7 +142,7 @@ TEST(StartFile, ANameThatIsNotUtf8OpensItsFile) {
   ASSERT_TRUE(file);
   ShownWindow shown(*file);
   EXPECT_EQ(shown.dialogs->notices, std::vector<QString>{editor::kReadText});
-  EXPECT_TRUE(shown.grid()->grid()[200]);
+  EXPECT_TRUE(shown.grid->grid()[200]);
 }
 
 TEST(StartFile, ABadFileShowsTheMenusBoxAndLeavesTheClearedSet) {
@@ -262,12 +253,10 @@ TEST(Screen, EveryControlCanBeScrolledIntoView) {
 TEST(Scaled, LedsAreSharpAtTheScreensScale) {
   const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
   ShownWindow shown;
-  LedGridWidget* grid = shown.grid();
+  LedGridWidget* grid = shown.grid;
   const model::LedNumber lit = model::ledNumber(20, 4);
-  const model::Square square = model::ledSquare(lit);
   const QPoint origin = grid->mapTo(shown.form->centralWidget(), QPoint(0, 0));
-  QTest::mouseClick(grid, Qt::LeftButton, {},
-                    QPoint(square.x + 12, square.y + 12) - origin);  // a logical point
+  QTest::mouseClick(grid, Qt::LeftButton, {}, uitest::ledCentre(lit));  // a logical point
   ASSERT_TRUE(grid->grid()[lit]);
 
   const QPixmap shot = grid->grab();

@@ -18,8 +18,9 @@
 #include "exchange/text_form.hpp"
 #include "model/shapes.hpp"
 #include "model/text_picture.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
-#include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/slot_list.hpp"
@@ -29,52 +30,21 @@ namespace {
 
 using editor::Tool;
 using model::LedPosition;
+using uitest::ledCentre;
 
-class DrawingWindow : public testing::Test {
+class DrawingWindow : public uitest::WindowTest {
  protected:
   void SetUp() override {
-    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"),
-                                          std::make_unique<uitest::ScriptedDialogs>());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    grid = form->findChild<LedGridWidget*>("Shape1");
-    ASSERT_NE(grid, nullptr);
+    ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
     QGuiApplication::clipboard()->clear();
   }
 
-  QPoint centre(LedPosition p) const {
-    const model::Square s = model::ledSquare(model::ledNumber(p.column, p.row));
-    return QPoint(s.x + 12, s.y + 12) - grid->pos();
-  }
-  void moveTo(LedPosition p, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = {}) {
-    const QPoint to = centre(p);
-    QMouseEvent move(QEvent::MouseMove, to, grid->mapToGlobal(to), Qt::NoButton, buttons, mods);
-    QApplication::sendEvent(grid, &move);
-  }
-  // A press on `from`, a move to `to` and a release there.
-  void drag(LedPosition from, LedPosition to, Qt::MouseButton button = Qt::LeftButton,
-            Qt::KeyboardModifiers mods = {}) {
-    QTest::mousePress(grid, button, mods, centre(from));
-    moveTo(to, button, mods);
-    QTest::mouseRelease(grid, button, mods, centre(to));
-  }
-  void key(int k, Qt::KeyboardModifiers mods = {}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
-  }
-  QAction* action(const char* name) const {
-    return form->findChild<QAction*>(QString::fromLatin1(name));
-  }
   model::LedGrid withText(const char* text) {
     model::LedGrid picture{};
     model::drawText(picture, text, model::TextAlign::kLeft);
     session.putText(picture);
     return picture;
   }
-
-  editor::EditorSession session;
-  std::unique_ptr<EditorWindow> form;
-  LedGridWidget* grid = nullptr;
 };
 
 TEST_F(DrawingWindow, TheMenuOffersExclusiveToolsWithOneKeyShortcuts) {
@@ -137,7 +107,7 @@ TEST_F(DrawingWindow, ALineByMouseIsTheModelsLineAndTheRightButtonDrawsDark) {
   EXPECT_EQ(grid->cursor().shape(), Qt::CrossCursor);
   const LedPosition a{2, 6};
   const LedPosition b{31, 1};
-  QTest::mousePress(grid, Qt::LeftButton, {}, centre(a));
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre(a));
   moveTo({20, 3}, Qt::LeftButton);
   moveTo(b, Qt::LeftButton);
   // The preview shows on the grid, but nothing is drawn before the release.
@@ -145,7 +115,7 @@ TEST_F(DrawingWindow, ALineByMouseIsTheModelsLineAndTheRightButtonDrawsDark) {
   model::paint(line, model::lineLeds(b, a), true);
   EXPECT_EQ(grid->grid(), line);
   EXPECT_EQ(session.grid(), model::LedGrid{});
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(b));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(b));
   EXPECT_EQ(session.grid(), line);
   EXPECT_EQ(session.history().undoText(), QStringLiteral("Линия"));
 
@@ -160,10 +130,10 @@ TEST_F(DrawingWindow, ALineByMouseIsTheModelsLineAndTheRightButtonDrawsDark) {
 
 TEST_F(DrawingWindow, EscDuringADragDropsTheShapeAndShiftMakesASquare) {
   action("DrawRectangle")->trigger();
-  QTest::mousePress(grid, Qt::LeftButton, {}, centre({1, 1}));
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre({1, 1}));
   moveTo({9, 5}, Qt::LeftButton);
   key(Qt::Key_Escape);
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, centre({9, 5}));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre({9, 5}));
   EXPECT_EQ(grid->grid(), model::LedGrid{});
   EXPECT_EQ(session.history().count(), 0);
 
@@ -247,11 +217,11 @@ TEST_F(DrawingWindow, DeleteClearsTheSelectionAndEscPutsAMoveBack) {
   EXPECT_EQ(session.grid(), start);
   // Esc while the mouse still drags the block.
   drag({0, 0}, {5, 7});
-  QTest::mousePress(grid, Qt::LeftButton, {}, centre({2, 2}));
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre({2, 2}));
   moveTo({4, 2}, Qt::LeftButton);
   key(Qt::Key_Escape);
   moveTo({6, 2}, Qt::LeftButton);
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, centre({6, 2}));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre({6, 2}));
   EXPECT_EQ(session.grid(), start);
   EXPECT_FALSE(session.hasSelection());
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "model/geometry.hpp"
+#include "support/led_centre.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/editor_application.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -16,10 +17,8 @@
 namespace {
 
 void pressLed(ui::LedGridWidget* grid, model::LedNumber n) {
-  const model::Square s = model::ledSquare(n);
-  const QPoint point = QPoint(s.x + 12, s.y + 12) - grid->pos();
-  QTest::mousePress(grid, Qt::LeftButton, {}, point);
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, point);
+  QTest::mousePress(grid, Qt::LeftButton, {}, uitest::ledCentre(n));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, uitest::ledCentre(n));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "model/text_picture.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/file_actions.hpp"
@@ -47,33 +48,20 @@
 namespace ui {
 namespace {
 
-using uitest::ScriptedDialogs;
-
 model::LedGrid textPicture(std::string_view text) {
   model::LedGrid grid{};
   model::drawText(grid, text, model::TextAlign::kLeft);
   return grid;
 }
 
-class Exchange : public testing::Test {
+class Exchange : public uitest::WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    auto scripted = std::make_unique<ScriptedDialogs>();
-    dialogs = scripted.get();
-    form =
-        std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(scripted));
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    grid = form->findChild<LedGridWidget*>("Shape1");
-    ASSERT_NE(grid, nullptr);
+    ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
     QGuiApplication::clipboard()->clear();
   }
 
-  void key(int k, Qt::KeyboardModifiers mods = {}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
-  }
   void trigger(const char* action) {
     QAction* a = form->findChild<QAction*>(QString::fromLatin1(action));
     ASSERT_NE(a, nullptr) << action;
@@ -124,10 +112,6 @@ class Exchange : public testing::Test {
     return process.exitCode();
   }
 
-  editor::EditorSession session;
-  ScriptedDialogs* dialogs = nullptr;
-  std::unique_ptr<EditorWindow> form;
-  LedGridWidget* grid = nullptr;
   QTemporaryDir dir;
 };
 

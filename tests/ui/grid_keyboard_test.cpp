@@ -15,8 +15,9 @@
 #include "model/led_set.hpp"
 #include "model/shapes.hpp"
 #include "render/led_painter.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
-#include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/slot_list.hpp"
@@ -25,33 +26,16 @@ namespace ui {
 namespace {
 
 using model::ledNumber;
+using uitest::gridSquare;
+using uitest::ledCentre;
 
-// An LED's square in the grid widget's coordinates.
-QRect localSquare(model::LedNumber n) {
-  return render::LedPainter::ledRect(n).translated(-render::kPanelRect.topLeft());
-}
-
-class Keyboard : public testing::Test {
+class Keyboard : public uitest::WindowTest {
  protected:
-  void SetUp() override {
-    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"),
-                                          std::make_unique<uitest::ScriptedDialogs>());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    grid = form->findChild<LedGridWidget*>("Shape1");
-    list = form->findChild<SlotList*>("ListBox1");
-    ASSERT_TRUE(grid && list);
-  }
-
   // Tab from the last control of the window, as a user reaches the grid.
   void focusGrid() {
     form->findChild<QWidget*>("Button3")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), grid);
-  }
-  void key(int k, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), modifiers);
   }
   // Shift held down over a run of moves, then let go. (QTest's clicks with Shift press
   // and let go of Shift around each key.)
@@ -68,16 +52,11 @@ class Keyboard : public testing::Test {
     return {model::columnOf(grid->cursorLed()), model::rowOf(grid->cursorLed())};
   }
   QString undoText() const { return session.history().undoText(); }
-
-  editor::EditorSession session;
-  std::unique_ptr<EditorWindow> form;
-  LedGridWidget* grid = nullptr;
-  SlotList* list = nullptr;
 };
 
 TEST_F(Keyboard, TabReachesTheGridLastAndFramesTheCursorOnLitAndDarkLeds) {
   EXPECT_EQ(grid->cursorLed(), ledNumber(0, 0));
-  const QRect square = localSquare(ledNumber(0, 0));
+  const QRect square = gridSquare(ledNumber(0, 0));
   // Two pixels inside the square's corner, where the panel shows beside the LED's circle.
   const auto corner = [&] {
     const QImage shot = grid->grab().toImage();
@@ -136,9 +115,7 @@ TEST_F(Keyboard, SpaceIsALeftClickOnTheCursorsLed) {
     for (int i = 0; i < 3; ++i) key(Qt::Key_Down);
     key(Qt::Key_Space);
   };
-  const auto byMouse = [&] {
-    QTest::mouseClick(grid, Qt::LeftButton, {}, localSquare(led).center());
-  };
+  const auto byMouse = [&] { QTest::mouseClick(grid, Qt::LeftButton, {}, ledCentre(led)); };
   struct Outcome {
     model::ImageSet bytes;
     model::LedGrid grid;
@@ -255,7 +232,7 @@ TEST_F(Keyboard, AMoveRepaintsTheTwoLedsAlone) {
   key(Qt::Key_Down);
   QApplication::processEvents();
   EXPECT_EQ(paints.painted,
-            QRegion(localSquare(ledNumber(1, 0))) + QRegion(localSquare(ledNumber(1, 1))));
+            QRegion(gridSquare(ledNumber(1, 0))) + QRegion(gridSquare(ledNumber(1, 1))));
 }
 
 TEST_F(Keyboard, TheStatusBarSaysWhereThePointerOrTheCursorIs) {
@@ -269,9 +246,9 @@ TEST_F(Keyboard, TheStatusBarSaysWhereThePointerOrTheCursorIs) {
   EXPECT_FALSE(bar.intersects(client));
   EXPECT_EQ(form->centralWidget()->size(), QSize(1264, 295));
 
-  QTest::mouseMove(grid, localSquare(ledNumber(3, 2)).center());
+  QTest::mouseMove(grid, ledCentre(ledNumber(3, 2)));
   EXPECT_EQ(position->text(), QStringLiteral("Столбец 4, строка 3"));
-  QTest::mouseMove(grid, localSquare(ledNumber(43, 7)).center());
+  QTest::mouseMove(grid, ledCentre(ledNumber(43, 7)));
   EXPECT_EQ(position->text(), QStringLiteral("Столбец 44, строка 8"));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(grid, &leave);

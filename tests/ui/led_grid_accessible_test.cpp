@@ -10,10 +10,9 @@
 
 #include "editor/editor_session.hpp"
 #include "model/slot_catalogue.hpp"
-#include "render/led_painter.hpp"
 #include "support/accessibility_client.hpp"
 #include "support/qstring_printer.hpp"
-#include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 
@@ -40,17 +39,10 @@ void listen(QAccessibleEvent* event) {
   heard.push_back({event->type(), iface->text(QAccessible::Name), checked});
 }
 
-class AccessibleGrid : public testing::Test {
+class AccessibleGrid : public uitest::WindowTest {
  protected:
   void SetUp() override {
-    auto fake = std::make_unique<uitest::ScriptedDialogs>();
-    dialogs = fake.get();
-    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    grid = form->findChild<LedGridWidget*>("Shape1");
-    ASSERT_NE(grid, nullptr);
+    ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
     table = QAccessible::queryAccessibleInterface(grid);
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->tableInterface(), nullptr);
@@ -61,19 +53,7 @@ class AccessibleGrid : public testing::Test {
     return table->tableInterface()->cellAt(row, column);
   }
   bool checked(int column, int row) const { return cell(column, row)->state().checked; }
-  void press(int column, int row) {
-    const QRect square = render::LedPainter::ledRect(ledNumber(column, row))
-                             .translated(-render::kPanelRect.topLeft());
-    QTest::mouseClick(grid, Qt::LeftButton, {}, square.center());
-  }
-  void key(int k, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), modifiers);
-  }
 
-  editor::EditorSession session;
-  uitest::ScriptedDialogs* dialogs = nullptr;
-  std::unique_ptr<EditorWindow> form;
-  LedGridWidget* grid = nullptr;
   QAccessibleInterface* table = nullptr;
 };
 
@@ -122,7 +102,7 @@ TEST_F(AccessibleGrid, IsATableOfEightRowsOfFortyFourNamedLeds) {
 TEST_F(AccessibleGrid, AComparisonIsAddedToTheDescriptions) {
   const QString previous = QString::fromStdString(model::slotCaptions()[16]);
   session.selectSlot(16);
-  press(3, 2);
+  press(ledNumber(3, 2));
   session.selectSlot(17);
   session.compareWith(editor::CompareWith::kPrevious);
   EXPECT_EQ(table->text(QAccessible::Description),
@@ -136,7 +116,7 @@ TEST_F(AccessibleGrid, AComparisonIsAddedToTheDescriptions) {
 }
 
 TEST_F(AccessibleGrid, CheckedStatesFollowPressesUndoAndAnOpenedFile) {
-  press(3, 2);
+  press(ledNumber(3, 2));
   EXPECT_TRUE(checked(3, 2));
   EXPECT_EQ(cell(3, 2)->text(QAccessible::Description), QStringLiteral("светится"));
   EXPECT_FALSE(checked(2, 3));
@@ -151,7 +131,7 @@ TEST_F(AccessibleGrid, CheckedStatesFollowPressesUndoAndAnOpenedFile) {
     other.pressLed(ledNumber(40, 6));
     ASSERT_TRUE(other.saveSet(path).ok());
   }
-  press(0, 0);
+  press(ledNumber(0, 0));
   dialogs->names = {path};
   key(Qt::Key_O, Qt::ControlModifier);
   EXPECT_TRUE(checked(40, 6));
@@ -159,7 +139,7 @@ TEST_F(AccessibleGrid, CheckedStatesFollowPressesUndoAndAnOpenedFile) {
 }
 
 TEST_F(AccessibleGrid, FocusFollowsTheCursorAndChangesAreSaidWhileAClientListens) {
-  press(1, 0);
+  press(ledNumber(1, 0));
   const uitest::AccessibilityClient client(listen);
   ASSERT_TRUE(QAccessible::isActive());
   form->findChild<QWidget*>("Button3")->setFocus();

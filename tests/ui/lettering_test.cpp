@@ -25,6 +25,7 @@
 #include "support/bdf_writer.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/default_set_dialog.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_preview.hpp"
@@ -32,8 +33,6 @@
 
 namespace ui {
 namespace {
-
-using uitest::ScriptedDialogs;
 
 // A 5-row font with "A", "B" and the space; no Cyrillic.
 testfonts::BdfFont fixtureFont() {
@@ -46,16 +45,11 @@ testfonts::BdfFont fixtureFont() {
   return font;
 }
 
-class Lettering : public testing::Test {
+class Lettering : public uitest::WindowTest {
  protected:
   void SetUp() override {
     forgetChoices();
-    auto fake = std::make_unique<ScriptedDialogs>();
-    dialogs = fake.get();
-    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
     ASSERT_TRUE(testfonts::writeFile(fontPath().toStdString(), bdfText(fixtureFont())));
   }
   // The other window tests expect the default choices.
@@ -100,9 +94,6 @@ class Lettering : public testing::Test {
     return std::move(font).value();
   }
 
-  editor::EditorSession session;
-  ScriptedDialogs* dialogs = nullptr;
-  std::unique_ptr<EditorWindow> form;
   QTemporaryDir dir;
 };
 

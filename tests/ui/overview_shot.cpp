@@ -4,21 +4,14 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "editor/editor_session.hpp"
-#include "ui/editor_window.hpp"
 #include "ui/overview_window.hpp"
 #include "shot_window.hpp"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: overview_shot out.png\n");
-    return 2;
-  }
-  uishot::useLaptopScreen();
-  QApplication app(argc, argv);
-  editor::EditorSession session;
-  ui::EditorWindow form(session, QStringLiteral("Zedavozazu"));
-  uishot::showActive(form);
+  if (!uishot::takesPictures(argc, 1, "overview_shot out.png")) return 2;
+  uishot::Editor shot(argc, argv);
+  editor::EditorSession& session = shot.session;
+  ui::EditorWindow& form = shot.form;
   session.fillDefaultSet();
   // A few slots selected, the current one framed.
   session.selectSlot(20);

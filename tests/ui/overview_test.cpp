@@ -20,6 +20,7 @@
 #include "render/led_thumbnail.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/default_set_dialog.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -29,8 +30,6 @@
 
 namespace ui {
 namespace {
-
-using uitest::ScriptedDialogs;
 
 // Counts the paint events each watched widget receives.
 struct PaintCounter : QObject {
@@ -47,20 +46,14 @@ bool waitUntilActive(QWidget* window) {
   return QTest::qWaitFor([&] { return QApplication::activeWindow() == window; });
 }
 
-class Overview : public testing::Test {
+class Overview : public uitest::WindowTest {
  protected:
   void SetUp() override {
-    auto fake = std::make_unique<ScriptedDialogs>();
-    fake->confirmDefault = true;
-    dialogs = fake.get();
-    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    list = form->findChild<SlotList*>("ListBox1");
-    grid = form->findChild<LedGridWidget*>("Shape1");
+    make();
+    dialogs->confirmDefault = true;
+    ASSERT_TRUE(show());
     viewAction = form->findChild<QAction*>("ViewOverview");
-    ASSERT_TRUE(list && grid && viewAction);
+    ASSERT_NE(viewAction, nullptr);
   }
 
   // Opens the overview with its shortcut from the slot list; it takes the focus.
@@ -76,15 +69,6 @@ class Overview : public testing::Test {
   SlotThumbnail* thumb(int slot) { return overview->thumbnail(slot); }
   void click(int slot, Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(thumb(slot), Qt::LeftButton, modifiers, thumb(slot)->rect().center());
-  }
-  void key(int k, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), modifiers);
-  }
-  void pressLed(model::LedNumber n) {
-    const model::Square s = model::ledSquare(n);
-    const QPoint at = QPoint(s.x + 12, s.y + 12) - grid->pos();
-    QTest::mousePress(grid, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
   }
   std::vector<int> selected() const {
     std::vector<int> slots_;
@@ -104,11 +88,6 @@ class Overview : public testing::Test {
     QApplication::sendEvent(thumb(to), &drop);
   }
 
-  editor::EditorSession session;
-  ScriptedDialogs* dialogs = nullptr;
-  std::unique_ptr<EditorWindow> form;
-  SlotList* list = nullptr;
-  LedGridWidget* grid = nullptr;
   QAction* viewAction = nullptr;
   OverviewWindow* overview = nullptr;
 };
@@ -156,13 +135,11 @@ TEST_F(Overview, OpensFromItsMenuAboveTheWindowAndEscClosesIt) {
 }
 
 TEST(Screen, TheOverviewFitsAtTwoScreenPixelsPerLedOrMore) {
-  editor::EditorSession session;
-  auto dialogs = std::make_unique<ScriptedDialogs>();
-  dialogs->confirmDefault = true;
-  EditorWindow form(session, QStringLiteral("Zedavozazu"), std::move(dialogs));
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  uitest::TestWindow shown;
+  shown.make();
+  shown.dialogs->confirmDefault = true;
+  ASSERT_TRUE(shown.show());
+  EditorWindow& form = *shown.form;
   form.findChild<QAction*>("ViewOverview")->trigger();
   auto* overview = form.findChild<OverviewWindow*>();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
@@ -203,8 +180,8 @@ TEST_F(Overview, ThumbnailsStandInTheGroupsAndSayWhatTheyShow) {
   EXPECT_EQ(thumb(47)->x(), thumb(44)->x());
   EXPECT_GT(thumb(48)->y(), thumb(47)->y());
 
-  pressLed(3);
-  pressLed(300);
+  press(3);
+  press(300);
   EXPECT_EQ(thumb(0)->accessibleDescription(), QStringLiteral("светится 2 из 352"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(thumb(0))->text(QAccessible::Description),
             QStringLiteral("светится 2 из 352"));
@@ -230,7 +207,7 @@ TEST_F(Overview, EveryChangeRepaintsOnlyTheThumbnailsItTouches) {
   list->setFocus();
   QTest::keyClick(list, Qt::Key_Down);             // slot 1
   EXPECT_EQ(painted(), (std::vector<int>{0, 1}));  // the frame moves
-  pressLed(100);
+  press(100);
   EXPECT_EQ(painted(), std::vector<int>{1});
   EXPECT_TRUE(thumb(1)->picture()[100]);
   EXPECT_EQ(model::slotGrid(session.store().imageSet(), 1), model::LedGrid{});
@@ -256,7 +233,7 @@ TEST_F(Overview, EveryChangeRepaintsOnlyTheThumbnailsItTouches) {
 }
 
 TEST_F(Overview, ClicksAndKeysChooseTheCurrentSlotAndTheSelection) {
-  pressLed(7);  // drawn on slot 0, not stored
+  press(7);  // drawn on slot 0, not stored
   open();
   click(5);
   EXPECT_EQ(list->selectedRow(), 5);
@@ -320,7 +297,7 @@ TEST_F(Overview, ClicksAndKeysChooseTheCurrentSlotAndTheSelection) {
 }
 
 TEST_F(Overview, AnInvertOfSeveralSlotsIsOneStepThroughTheMenu) {
-  pressLed(7);
+  press(7);
   open();
   click(3);
   click(0, Qt::ShiftModifier);  // slots 0 to 3, slot 0 current
@@ -360,7 +337,7 @@ TEST_F(Overview, AnInvertOfSeveralSlotsIsOneStepThroughTheMenu) {
 }
 
 TEST_F(Overview, DraggingThumbnailsCopiesTheirPictures) {
-  pressLed(7);
+  press(7);
   open();
   dragAndDrop(0, 12);
   EXPECT_EQ(list->selectedRow(), 12);
@@ -467,7 +444,7 @@ TEST_F(Overview, InATableArrowsAndShiftClicksFollowTheLayout) {
 }
 
 TEST_F(Overview, ACopyPastItsGroupIsAskedAbout) {
-  pressLed(7);
+  press(7);
   open();
   click(0);
   click(1, Qt::ShiftModifier);  // slots 0 and 1, slot 0 lit at 7

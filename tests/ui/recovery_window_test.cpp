@@ -27,13 +27,12 @@
 #include "model/geometry.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 
 namespace ui {
 namespace {
-
-using uitest::ScriptedDialogs;
 
 constexpr editor::RecoveryScheduler::Timing kQuick{std::chrono::milliseconds(20),
                                                    std::chrono::milliseconds(40)};
@@ -60,7 +59,7 @@ struct DialogsWithMeanwhile : ScriptedDialogs {
 };
 
 // A window with its own recovery folder and settings file, shown and activated.
-struct Editor {
+struct Editor : uitest::TestWindow {
   explicit Editor(const QString& folder, const QString& startFile = {},
                   std::deque<RecoveryAnswer> answers = {}, std::deque<bool> confirmations = {},
                   std::function<void()> meanwhile = nullptr)
@@ -69,28 +68,22 @@ struct Editor {
         recovery(session, folder, kQuick) {
     auto fake = std::make_unique<DialogsWithMeanwhile>();
     fake->meanwhile = std::move(meanwhile);
-    dialogs = fake.get();
+    make(std::move(fake));
     dialogs->recoveryAnswers = std::move(answers);
     dialogs->confirmations = std::move(confirmations);
-    window = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
-    window->setRecovery(&recovery);
-    window->setRecentSets(&recent);
-    if (!startFile.isEmpty()) window->openFileAtStart(startFile);
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QCoreApplication::processEvents();  // the queued offers and start file
+    form->setRecovery(&recovery);
+    form->setRecentSets(&recent);
+    if (!startFile.isEmpty()) form->openFileAtStart(startFile);
+    EXPECT_TRUE(show());
   }
-  void press(model::LedNumber n) { session.pressLed(n); }
+  // The window goes before the recovery and the recent sets it uses.
+  ~Editor() { form.reset(); }
   // Waits past the quiet time for the copy to be written (or not).
   static void settle() { QTest::qWait(120); }
 
-  editor::EditorSession session;
   QSettings settings;
   editor::RecentSets recent;
   editor::SessionRecovery recovery;
-  ScriptedDialogs* dialogs = nullptr;
-  std::unique_ptr<EditorWindow> window;
 };
 
 class Recovery : public testing::Test {
@@ -125,7 +118,7 @@ TEST_F(Recovery, ACopyLivesExactlyAsLongAsUnsavedWork) {
   ASSERT_EQ(copiesIn(folder()).size(), 1);
 
   editor.dialogs->names = {file("saved.pct")};
-  QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(editor.form.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(copiesIn(folder()).isEmpty()) << "saved";
 
   editor.press(7);
@@ -137,8 +130,8 @@ TEST_F(Recovery, ACopyLivesExactlyAsLongAsUnsavedWork) {
   editor.press(8);
   Editor::settle();
   ASSERT_EQ(copiesIn(folder()).size(), 1);
-  editor.window->close();  // answered "Не сохранять"
-  EXPECT_FALSE(editor.window->isVisible());
+  editor.form->close();  // answered "Не сохранять"
+  EXPECT_FALSE(editor.form->isVisible());
   EXPECT_TRUE(copiesIn(folder()).isEmpty()) << "discarded";
 }
 
@@ -161,11 +154,11 @@ TEST_F(Recovery, RestoreBringsBackTheSetTheSlotAndTheFileItCameFrom) {
   EXPECT_TRUE(editor.dialogs->said[0].endsWith(QStringLiteral(". Восстановить его?")));
   EXPECT_EQ(editor.session.setAsSaved(), left);
   EXPECT_EQ(editor.session.currentSlot(), 9);
-  EXPECT_TRUE(editor.window->findChild<LedGridWidget*>(QStringLiteral("Shape1"))->grid()[44]);
+  EXPECT_TRUE(editor.form->findChild<LedGridWidget*>(QStringLiteral("Shape1"))->grid()[44]);
   EXPECT_TRUE(editor.session.hasUnsavedChanges());
   EXPECT_EQ(copiesIn(folder()).size(), 1) << "the copy is now this editor's";
 
-  QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);  // cancelled
+  QTest::keyClick(editor.form.get(), Qt::Key_S, Qt::ControlModifier);  // cancelled
   EXPECT_EQ(editor.dialogs->offered, std::vector<QString>{file("came-from.pct")});
 }
 
@@ -334,7 +327,7 @@ TEST_F(Recovery, ACopyThatCannotBeDeletedKeptOrTakenOverIsSaidWithItsName) {
 // write is, and once more in a box when the editor closes and the copy still stays.
 TEST_F(Recovery, AnOwnCopyThatCannotBeRemovedIsSaidInTheTitleAndOnClosing) {
   Editor editor(folder());
-  const QString title = editor.window->windowTitle();
+  const QString title = editor.form->windowTitle();
   editor.press(5);
   Editor::settle();
   ASSERT_EQ(copiesIn(folder()).size(), 1);
@@ -343,12 +336,12 @@ TEST_F(Recovery, AnOwnCopyThatCannotBeRemovedIsSaidInTheTitleAndOnClosing) {
   editor.press(5);  // back to the saved pictures
   const QString start = QStringLiteral("Не удалось удалить копию для восстановления «") +
                         QDir::toNativeSeparators(copy) + QStringLiteral("»: ");
-  EXPECT_TRUE(editor.window->windowTitle().startsWith(title + QStringLiteral(" — ") + start))
-      << editor.window->windowTitle().toStdString();
+  EXPECT_TRUE(editor.form->windowTitle().startsWith(title + QStringLiteral(" — ") + start))
+      << editor.form->windowTitle().toStdString();
   EXPECT_TRUE(editor.dialogs->said.empty()) << "no box while editing";
 
-  editor.window->close();
-  EXPECT_FALSE(editor.window->isVisible());
+  editor.form->close();
+  EXPECT_FALSE(editor.form->isVisible());
   ASSERT_EQ(editor.dialogs->errors.size(), 1u);
   EXPECT_TRUE(editor.dialogs->errors[0].startsWith(start))
       << editor.dialogs->errors[0].toStdString();
@@ -400,15 +393,15 @@ TEST_P(UnwritableCopy, IsSaidOnceInTheTitleAndEditingGoesOn) {
       break;
   }
   Editor editor(folder);
-  const QString title = editor.window->windowTitle();
+  const QString title = editor.form->windowTitle();
   editor.press(5);
   Editor::settle();
-  const QString noticed = editor.window->windowTitle();
+  const QString noticed = editor.form->windowTitle();
   EXPECT_TRUE(noticed.startsWith(title + QStringLiteral(" — Копия для восстановления не записана")))
       << noticed.toStdString();
   editor.press(6);
   Editor::settle();
-  EXPECT_EQ(editor.window->windowTitle(), noticed);
+  EXPECT_EQ(editor.form->windowTitle(), noticed);
   EXPECT_TRUE(editor.dialogs->said.empty()) << "no box";
   EXPECT_TRUE(editor.session.grid()[5] && editor.session.grid()[6]);
   EXPECT_TRUE(copiesIn(folder).isEmpty()) << "no copy, whole or cut short";
@@ -420,8 +413,8 @@ TEST_P(UnwritableCopy, IsSaidOnceInTheTitleAndEditingGoesOn) {
 
   limit.reset();
   editor.dialogs->names = {file("kept.pct")};
-  QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(editor.window->windowTitle(), title) << "the work is safe in its file";
+  QTest::keyClick(editor.form.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(editor.form->windowTitle(), title) << "the work is safe in its file";
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -440,12 +433,12 @@ QStringList recentItems(EditorWindow& window) {
 
 TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneLeavesAsItFails) {
   Editor editor(folder());
-  EXPECT_EQ(recentItems(*editor.window), QStringList{"Очистить список|Очистить список|off"});
+  EXPECT_EQ(recentItems(*editor.form), QStringList{"Очистить список|Очистить список|off"});
   for (int i = 1; i <= 9; ++i) {
     editor.dialogs->names = {file(qPrintable(QStringLiteral("set%1.pct").arg(i)))};
-    QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(editor.form.get(), Qt::Key_S, Qt::ControlModifier);
   }
-  QStringList items = recentItems(*editor.window);
+  QStringList items = recentItems(*editor.form);
   ASSERT_EQ(items.size(), 9);
   EXPECT_EQ(items[0], QStringLiteral("set9.pct|") + file("set9.pct"));
   EXPECT_EQ(items[7], QStringLiteral("set2.pct|") + file("set2.pct"));
@@ -453,23 +446,23 @@ TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneLeavesAsItFails) {
   // Choosing one opens it as the File menu would.
   editor.press(5);
   ASSERT_TRUE(QFile::remove(file("set2.pct")));
-  editor.window->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[7]->trigger();
+  editor.form->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[7]->trigger();
   ASSERT_GE(editor.dialogs->said.size(), 2u);
   EXPECT_EQ(editor.dialogs->said[editor.dialogs->said.size() - 2], QStringLiteral("?save"));
   EXPECT_EQ(editor.dialogs->said.back(), QStringLiteral("не удаётся открыть файл изображений!"));
   // It fails with the usual message and leaves the list.
-  items = recentItems(*editor.window);
+  items = recentItems(*editor.form);
   EXPECT_EQ(items.size(), 8);
   EXPECT_FALSE(items.join(u'\n').contains(QStringLiteral("set2.pct")));
-  editor.window->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[1]->trigger();
+  editor.form->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[1]->trigger();
   EXPECT_EQ(editor.dialogs->said.back(), editor::kReadText);
-  EXPECT_TRUE(recentItems(*editor.window)[0].startsWith(QStringLiteral("set8.pct|")));
+  EXPECT_TRUE(recentItems(*editor.form)[0].startsWith(QStringLiteral("set8.pct|")));
 
   // Kept between runs, until the list is cleared.
   Editor next(folder());
-  EXPECT_EQ(recentItems(*next.window).size(), 8);
-  next.window->findChild<QAction*>(QStringLiteral("FileRecentClear"))->trigger();
-  EXPECT_EQ(recentItems(*next.window), QStringList{"Очистить список|Очистить список|off"});
+  EXPECT_EQ(recentItems(*next.form).size(), 8);
+  next.form->findChild<QAction*>(QStringLiteral("FileRecentClear"))->trigger();
+  EXPECT_EQ(recentItems(*next.form), QStringList{"Очистить список|Очистить список|off"});
 }
 
 // The environment of an editor run in a private home.

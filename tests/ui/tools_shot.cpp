@@ -3,21 +3,14 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "editor/editor_session.hpp"
 #include "model/text_picture.hpp"
-#include "ui/editor_window.hpp"
 #include "shot_window.hpp"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: tools_shot out.png\n");
-    return 2;
-  }
-  uishot::useLaptopScreen();
-  QApplication app(argc, argv);
-  editor::EditorSession session;
-  ui::EditorWindow form(session, QStringLiteral("Zedavozazu"));
-  uishot::showActive(form);
+  if (!uishot::takesPictures(argc, 1, "tools_shot out.png")) return 2;
+  uishot::Editor shot(argc, argv);
+  editor::EditorSession& session = shot.session;
+  ui::EditorWindow& form = shot.form;
 
   const auto at = [](int column, int row) { return model::ledNumber(column, row); };
   model::LedGrid text{};

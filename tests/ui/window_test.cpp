@@ -26,8 +26,10 @@
 #include "model/display_options.hpp"
 #include "model/text_picture.hpp"
 #include "support/bmp_writer.hpp"
+#include "support/led_centre.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
+#include "support/window_fixture.hpp"
 #include "ui/application_shell.hpp"
 #include "ui/default_set_dialog.hpp"
 #include "ui/editor_window.hpp"
@@ -40,22 +42,11 @@
 namespace ui {
 namespace {
 
+using uitest::ledCentre;
 using uitest::ScriptedDialogs;
 
-class Window : public testing::Test {
+class Window : public uitest::WindowTest {
  protected:
-  void SetUp() override {
-    auto fake = std::make_unique<ScriptedDialogs>();
-    dialogs = fake.get();
-    form = std::make_unique<EditorWindow>(session, QStringLiteral("Zedavozazu"), std::move(fake));
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    grid = form->findChild<LedGridWidget*>("Shape1");
-    list = form->findChild<SlotList*>("ListBox1");
-    ASSERT_TRUE(grid && list);
-  }
-
   template <typename T = QWidget>
   T* control(const char* name) {
     T* w = form->findChild<T*>(QString::fromLatin1(name));
@@ -68,10 +59,6 @@ class Window : public testing::Test {
     QTest::mousePress(grid, button, {}, clientPoint - grid->pos());
     QTest::mouseRelease(grid, button, {}, clientPoint - grid->pos());
   }
-  void pressLed(model::LedNumber n, Qt::MouseButton button = Qt::LeftButton) {
-    const model::Square s = model::ledSquare(n);
-    pressAt({s.x + 12, s.y + 12}, button);
-  }
   void clickEntry(int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
@@ -83,21 +70,12 @@ class Window : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     list->setFocus();
   }
-  void key(int k, Qt::KeyboardModifiers mods = {}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
-  }
   bool hasFocus(const char* name) {
     QWidget* w = control(name);
     QWidget* focus = QApplication::focusWidget();
     return focus == w || (focus && w->isAncestorOf(focus));
   }
 
-  editor::EditorSession session;
-  const model::ImageStore& store = session.store();
-  ScriptedDialogs* dialogs = nullptr;
-  std::unique_ptr<EditorWindow> form;
-  LedGridWidget* grid = nullptr;
-  SlotList* list = nullptr;
   QTemporaryDir dir;
 };
 
@@ -176,7 +154,7 @@ TEST_F(Window, ADoubleClickTogglesTwice) {
 
 TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
   QSignalSpy spy(list, &SlotList::userSelected);
-  pressLed(100);      // drawn on slot 0
+  press(100);         // drawn on slot 0
   key(Qt::Key_Down);  // the focus stayed in the list
   EXPECT_EQ(store.currentSlot(), 1);
   EXPECT_FALSE(grid->grid()[100]);
@@ -201,7 +179,7 @@ TEST_F(Window, EverySelectionByTheUserSwitchesSlotOnce) {
 
   // A click on the entry already selected stores the grid: the paste keeps it.
   clickEntry(47);
-  pressLed(5);
+  press(5);
   spy.clear();
   clickEntry(47);
   EXPECT_EQ(spy.count(), 1);
@@ -240,7 +218,7 @@ TEST_F(Window, CopyMarkerAndFocusOrder) {
                                      "Shape1", "ListBox1"}));
 
   clickEntry(3);
-  pressLed(9);
+  press(9);
   clickEntry(4);  // slot 3 stored with LED 9
   clickEntry(3);
   control<QPushButton>("Button1")->setFocus();
@@ -264,7 +242,7 @@ TEST_F(Window, CopyMarkerAndFocusOrder) {
 
 TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
   const QString path = dir.filePath(QStringLiteral("set.pct"));
-  pressLed(351);
+  press(351);
   // Typed text that is no entry: the box has no entry chosen.
   auto* rate = control<QComboBox>("ComboBox1");
   rate->lineEdit()->setFocus();
@@ -285,7 +263,7 @@ TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
   EXPECT_EQ(bytes[23233], char(0));
 
   clickEntry(5);
-  pressLed(0);
+  press(0);
   QSignalSpy spy(list, &SlotList::userSelected);
   dialogs->names = {path};
   key(Qt::Key_O, Qt::ControlModifier);
@@ -332,10 +310,10 @@ TEST_F(Window, SavingOverAnotherExistingFileAsksFirst) {
   const QString question = QStringLiteral("Файл уже существует. Заменить?");
 
   // A new file, then the set's own file again: no question.
-  pressLed(1);
+  press(1);
   dialogs->names = {own};
   key(Qt::Key_S, Qt::ControlModifier);
-  pressLed(2);
+  press(2);
   dialogs->names = {own};
   key(Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(dialogs->questions.empty());
@@ -359,7 +337,7 @@ TEST_F(Window, SavingOverAnotherExistingFileAsksFirst) {
   EXPECT_EQ(dialogs->notices.size(), 4u);
 
   // The unsaved-changes question's save asks too; a file that does not exist never.
-  pressLed(3);
+  press(3);
   dialogs->saveAnswers = {SaveChanges::kSave};
   dialogs->names = {own};
   dialogs->confirmations = {false};
@@ -372,7 +350,7 @@ TEST_F(Window, SavingOverAnotherExistingFileAsksFirst) {
 }
 
 TEST_F(Window, ImportErrorGoesToTheErrorDisplayAndChangesNothing) {
-  pressLed(20);
+  press(20);
   const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
   dialogs->names = {missing};
   key(Qt::Key_I, Qt::ControlModifier);
@@ -390,7 +368,7 @@ TEST_F(Window, ImportSetsTheGridAndKeepsThePreview) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   f.close();
-  pressLed(20);
+  press(20);
   dialogs->names = {path};
   key(Qt::Key_I, Qt::ControlModifier);
   ASSERT_EQ(dialogs->notices,
@@ -405,7 +383,7 @@ TEST_F(Window, ImportSetsTheGridAndKeepsThePreview) {
 }
 
 TEST_F(Window, OnlyTheFirstActivationClearsTheSet) {
-  pressLed(30);
+  press(30);
   clickEntry(1);  // slot 0 now holds LED 30
   QWidget other;
   other.show();
@@ -420,19 +398,6 @@ TEST_F(Window, OnlyTheFirstActivationClearsTheSet) {
 TEST_F(Window, ExitClosesTheWindow) {
   control<QAction>("FileExit1")->trigger();
   EXPECT_FALSE(form->isVisible());
-}
-
-// The centre of an LED's square, in the LED grid widget's coordinates.
-QPoint ledCentre(const QWidget* grid, int column, int row) {
-  const model::Square s = model::ledSquare(model::ledNumber(column, row));
-  return QPoint(s.x + 12, s.y + 12) - grid->pos();
-}
-
-// A move with the left button held, as the platform reports a drag.
-void dragTo(QWidget* widget, QPoint to) {
-  QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(widget, &move);
 }
 
 TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
@@ -456,7 +421,7 @@ TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
                        "Отразить по горизонтали|Ctrl+Shift+H|off",
                        "Отразить по вертикали|Ctrl+Shift+V|off", "Инвертировать|Ctrl+Shift+I", "-",
                        "Текст...|Ctrl+T", "Заполнить набор по умолчанию...|"}));
-  pressLed(model::ledNumber(3, 2));
+  press(model::ledNumber(3, 2));
   EXPECT_TRUE(control<QAction>("EditUndo")->isEnabled());
   EXPECT_TRUE(control<QAction>("EditShiftLeft")->isEnabled());
   EXPECT_TRUE(control<QAction>("EditFlipVertical")->isEnabled());
@@ -464,10 +429,10 @@ TEST_F(Window, EditMenuFollowsTheFileMenuWithItsItemsInOrder) {
 
 TEST_F(Window, ADragPaintsEveryLedOnItsWayAsOneStep) {
   // One move across 18 columns: the LEDs in between are filled along the line.
-  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre(grid, 2, 3));
-  dragTo(grid, ledCentre(grid, 20, 3));
-  dragTo(grid, ledCentre(grid, 20, 5));
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(grid, 20, 5));
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre({2, 3}));
+  moveTo({20, 3}, Qt::LeftButton);
+  moveTo({20, 5}, Qt::LeftButton);
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre({20, 5}));
   model::LedGrid expected{};
   for (int column = 2; column <= 20; ++column) expected[model::ledNumber(column, 3)] = true;
   expected[model::ledNumber(20, 4)] = expected[model::ledNumber(20, 5)] = true;
@@ -476,15 +441,15 @@ TEST_F(Window, ADragPaintsEveryLedOnItsWayAsOneStep) {
   EXPECT_TRUE(hasFocus("ListBox1"));
 
   // A stroke that starts by darkening darkens, and leaves dark LEDs dark.
-  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre(grid, 10, 3));
-  dragTo(grid, ledCentre(grid, 10, 7));
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(grid, 10, 7));
+  QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre({10, 3}));
+  moveTo({10, 7}, Qt::LeftButton);
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre({10, 7}));
   model::LedGrid darkened = expected;
   darkened[model::ledNumber(10, 3)] = false;
   EXPECT_EQ(grid->grid(), darkened);
 
   // A move after the release paints nothing; each stroke is one step.
-  dragTo(grid, ledCentre(grid, 30, 3));
+  moveTo({30, 3}, Qt::LeftButton);
   EXPECT_EQ(grid->grid(), darkened);
   key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(grid->grid(), expected);
@@ -493,9 +458,9 @@ TEST_F(Window, ADragPaintsEveryLedOnItsWayAsOneStep) {
 }
 
 TEST_F(Window, UndoAndRedoFromTheListButTheTextFieldKeepsItsOwn) {
-  pressLed(100);
+  press(100);
   clickEntry(4);
-  pressLed(200);
+  press(200);
   key(Qt::Key_Z, Qt::ControlModifier);
   key(Qt::Key_Z, Qt::ControlModifier);  // back in slot 0, as a click on it would go
   EXPECT_EQ(list->selectedRow(), 0);
@@ -531,13 +496,13 @@ TEST_F(Window, UnsavedWorkIsAskedAboutBeforeClosingOrOpening) {
   // Nothing unsaved: no question.
   dialogs->names = {path};
   key(Qt::Key_S, Qt::ControlModifier);
-  pressLed(5);
+  press(5);
   key(Qt::Key_Z, Qt::ControlModifier);  // back to the saved state
   EXPECT_TRUE(form->close());
   EXPECT_EQ(dialogs->saveQuestions, 0);
   reopen();
 
-  pressLed(5);
+  press(5);
   // Cancel, and a cancelled save dialog, keep the window and the picture.
   dialogs->saveAnswers = {SaveChanges::kCancel, SaveChanges::kSave};
   dialogs->names = {std::nullopt};
@@ -562,7 +527,7 @@ TEST_F(Window, UnsavedWorkIsAskedAboutBeforeClosingOrOpening) {
   reopen();
 
   // "Не сохранять" before opening: the file's set replaces the edits.
-  pressLed(6);
+  press(6);
   dialogs->saveAnswers = {SaveChanges::kDiscard};
   dialogs->names = {path};
   key(Qt::Key_O, Qt::ControlModifier);
@@ -594,7 +559,7 @@ void withTextDialog(EditorWindow* window, const std::function<void(TextDialog*)>
 }
 
 TEST_F(Window, TextDialogStoresWhatItPreviewsAsOneStep) {
-  pressLed(5);
+  press(5);
   withTextDialog(form.get(), [](TextDialog* dialog) {
     QTest::keyClicks(dialog->findChild<QLineEdit*>("TextEdit"), QStringLiteral("USB"));
     QTest::keyClick(dialog, Qt::Key_Escape);
@@ -633,7 +598,7 @@ TEST_F(Window, TextDialogStoresWhatItPreviewsAsOneStep) {
 }
 
 TEST_F(Window, DefaultSetAsksFirstKeepsTheOptionsAndIsOneStep) {
-  pressLed(5);
+  press(5);
   control<QComboBox>("ComboBox1")->setCurrentIndex(1);
   const auto fill = [&](bool ok) {
     EXPECT_TRUE(uitest::withModalDialog<DefaultSetDialog>(
@@ -666,7 +631,7 @@ TEST_F(Window, DefaultSetAsksFirstKeepsTheOptionsAndIsOneStep) {
 TEST_F(Window, HistoryItemsNameTheirStepAndFollowTheSession) {
   QAction* undo = control<QAction>("EditUndo");
   QAction* redo = control<QAction>("EditRedo");
-  pressLed(5);
+  press(5);
   EXPECT_EQ(undo->text(), QStringLiteral("Отменить «Нажатие»"));
   control<QAction>("EditInvert")->trigger();
   EXPECT_EQ(undo->text(), QStringLiteral("Отменить «Инвертировать»"));
