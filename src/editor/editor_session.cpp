@@ -118,7 +118,9 @@ class EditorSession::ChangeScope {
   const bool mirror_;
 };
 
-EditorSession::EditorSession() { history_.setUndoLimit(kHistoryLimit); }
+// The history has no limit: a step holds only the slots it changed, packed (see
+// bench/history_bench.cpp), so a session's steps all fit in a few megabytes.
+EditorSession::EditorSession() = default;
 
 EditorSession::~EditorSession() = default;
 
