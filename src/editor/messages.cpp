@@ -34,7 +34,7 @@ QString bytesText(qint64 count) { return russianCount(count, "байт", "бай
 // сохранён".
 QString writtenAsideText(const pctfile::FileError& error, const QString& file,
                          const QString& kept) {
-  const QString copy = pctfile::fileNameFromBytes(error.keptCopy);
+  const QString copy = pctfile::readableFileName(pctfile::fileNameFromBytes(error.keptCopy));
   if (error.kind == pctfile::FileErrorKind::kNewContentKeptAside) {
     return QStringLiteral(
                "Не удалось перезаписать %1: в нём осталось прежнее содержимое. %2 в "
@@ -96,8 +96,10 @@ QString because(int systemError) {
   return QStringLiteral(": ") + systemReasonText(systemError);
 }
 
-// «name», as a message names a file.
-QString quoted(const QString& path) { return QStringLiteral("«%1»").arg(path); }
+// «name», as a message names a file: a byte that is not UTF-8 as "\xNN".
+QString quoted(const QString& path) {
+  return QStringLiteral("«%1»").arg(pctfile::readableFileName(path));
+}
 
 QString pictureFileText(const pctfile::FileError& error, const QString& path) {
   using pctfile::FileErrorKind;
@@ -283,7 +285,7 @@ QString recoveryErrorText(const RecoveryError& error) {
 
 Message fontErrorMessage(const fonts::FontError& error, const QString& path) {
   using fonts::FontErrorKind;
-  const QString file = QDir::toNativeSeparators(path);
+  const QString file = pctfile::readableFileName(QDir::toNativeSeparators(path));
   const QString why = because(error.systemError);
   switch (error.kind) {
     case FontErrorKind::kCannotOpen:

@@ -268,8 +268,9 @@ void FileActions::showRecentSets() {
   recentMenu_->clear();
   const QStringList paths = recentSets_ ? recentSets_->paths() : QStringList();
   for (const QString& path : paths) {
-    QAction* item = recentMenu_->addAction(QFileInfo(path).fileName());
-    item->setToolTip(path);
+    // Shown as file managers show a name that is not UTF-8; opened by its own bytes.
+    QAction* item = recentMenu_->addAction(pctfile::readableFileName(QFileInfo(path).fileName()));
+    item->setToolTip(pctfile::readableFileName(path));
     connect(item, &QAction::triggered, this, [this, path] {
       openFiles({path}, session_.currentSlot(), editor::FileOrigin::kSetName);
     });

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <cerrno>
 
+#include "file/file_names.hpp"
 #include "support/qstring_printer.hpp"
 
 namespace editor {
@@ -147,6 +149,22 @@ TEST(Messages, FontFailuresNameTheFileInFullSentences) {
   EXPECT_EQ(missingCharactersText(U"Жщ"), QStringLiteral("В шрифте нет: «Ж», «щ»"));
   EXPECT_EQ(missingCharactersText(U"абвгдеёжзи"),
             QStringLiteral("В шрифте нет: «а», «б», «в», «г», «д», «е», «ё», «ж» и ещё 2"));
+}
+
+// Messages name the file they are about, a name that is not UTF-8 as file managers show
+// it ("\xNN"); the catch-all's sentence comes before the library's words.
+TEST(Messages, NameTheirFileReadably) {
+  const QString odd = pctfile::fileNameFromBytes("/sets/d\xe9j\xe0/\xff.pct");
+  struct Case {
+    QString text;
+    QString expected;
+  };
+  const Case cases[] = {
+      {dropFolderText(odd),
+       "Папку «/sets/d\\xe9j\\xe0/\\xff.pct» перенести нельзя: перенесите один файл .pct или "
+       "изображение"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "editor/messages.hpp"
 #include "editor/recent_sets.hpp"
 #include "editor/session_recovery.hpp"
+#include "file/file_names.hpp"
 #include "model/geometry.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
@@ -337,6 +338,27 @@ TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneLeavesAsItFails) {
   EXPECT_EQ(recentItems(*next.window).size(), 8);
   next.window->findChild<QAction*>(QStringLiteral("FileRecentClear"))->trigger();
   EXPECT_EQ(recentItems(*next.window), QStringList{"Очистить список|Очистить список|off"});
+}
+
+// A name that is not UTF-8 is listed as file managers show it, and still opens its file.
+TEST_F(Recovery, ARecentSetWhoseNameIsNotUtf8IsListedReadablyAndOpens) {
+  const QByteArray bytes = QFile::encodeName(dir.path()) + "/d\xe9j\xe0.pct";
+  const QString odd = pctfile::fileNameFromBytes(bytes);
+  Editor editor(folder());
+  editor.press(5);
+  editor.dialogs->names = {odd};
+  QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(editor.dialogs->said.back(), editor::kSavedText);
+  EXPECT_EQ(recentItems(*editor.window)[0],
+            QStringLiteral("d\\xe9j\\xe0.pct|") + dir.path() + QStringLiteral("/d\\xe9j\\xe0.pct"));
+  struct stat info {};
+  ASSERT_EQ(::stat(bytes.constData(), &info), 0);
+  EXPECT_EQ(info.st_size, 23234);
+
+  editor.press(5);
+  editor.window->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[0]->trigger();
+  EXPECT_EQ(editor.dialogs->said.back(), editor::kReadText);
+  EXPECT_TRUE(editor.session.grid()[5]);
 }
 
 // The environment of an editor run in a private home.

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +25,7 @@
 
 #include "editor/editor_session.hpp"
 #include "editor/messages.hpp"
+#include "file/file_names.hpp"
 #include "model/default_set.hpp"
 #include "model/display_options.hpp"
 #include "model/text_picture.hpp"
@@ -800,6 +804,52 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
     };
     EXPECT_TRUE(uitest::withModalDialog<QFileDialog>(
         [&] { EXPECT_EQ(dialogs.askFileName(k.dialog, offered), std::nullopt); }, check));
+  }
+}
+
+// Qt's own file dialog lists a name that is not UTF-8 as file managers show it, "\xNN"
+// for each such byte, where Qt alone shows U+FFFD; chosen there or offered again, it
+// reaches the file by its own bytes.
+TEST(Shell, QtsFileDialogShowsNamesThatAreNotUtf8ReadablyAndReachesTheirFiles) {
+  QTemporaryDir dir;
+  const QByteArray name = QFile::encodeName(dir.path()) + "/d\xe9j\xe0.pct";
+  const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  struct Case {
+    const char* name;
+    QString offered;
+    bool pick;  // chosen in the list, or the name offered accepted as it is
+  };
+  const Case cases[] = {
+      {"chosen in the list", dir.filePath(QStringLiteral("none.pct")), true},
+      {"offered again", pctfile::fileNameFromBytes(name), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QtDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
+    std::optional<QString> chosen;
+    QStringList listed;
+    EXPECT_TRUE(uitest::withModalDialog<QFileDialog>(
+        [&] { chosen = dialogs.askFileName(FileDialog::kOpenSet, c.offered); },
+        [&](QFileDialog* box) {
+          auto* list = box->findChild<QListView*>(QStringLiteral("listView"));
+          if (c.pick && list) {
+            (void)QTest::qWaitFor(
+                [&] { return list->model()->rowCount(list->rootIndex()) > 0; }, 2000);
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+              const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+              listed << index.data().toString();
+              list->setCurrentIndex(index);
+            }
+          }
+          static_cast<QDialog*>(box)->accept();  // QFileDialog's own is protected
+        }));
+    if (c.pick) {
+      EXPECT_EQ(listed, QStringList{QStringLiteral("d\\xe9j\\xe0.pct")});
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(pctfile::fileNameBytes(*chosen), name);
   }
 }
 
