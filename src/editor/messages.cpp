@@ -412,9 +412,14 @@ QString settingsLeftAloneText(const QString& path) {
       .arg(path);
 }
 
-QString recoveryQuestion(const QDateTime& savedAt) {
-  return QStringLiteral("Найден несохранённый набор изображений от %1. Восстановить его?")
-      .arg(savedAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+QString recoveryQuestion(const QDateTime& savedAt, const QString& sourceFile) {
+  const QString time = savedAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+  if (sourceFile.isEmpty()) {
+    return QStringLiteral("Найден несохранённый набор изображений от %1. Восстановить его?")
+        .arg(time);
+  }
+  return QStringLiteral("Найден несохранённый набор изображений от %1 (файл %2). Восстановить его?")
+      .arg(time, quoted(sourceFile));
 }
 
 QString damagedRecoveryQuestion() {

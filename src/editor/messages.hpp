@@ -109,8 +109,9 @@ QString recoveryErrorText(const RecoveryError& error);
 // regular file and was left alone.
 QString settingsLeftAloneText(const QString& path);
 
-// The question asked at start for a recovery copy written at `savedAt`.
-QString recoveryQuestion(const QDateTime& savedAt);
+// The question asked at start for a recovery copy written at `savedAt`, naming the file
+// the work came from (none for a set never saved).
+QString recoveryQuestion(const QDateTime& savedAt, const QString& sourceFile = {});
 // Asked at start for each damaged recovery copy; "Нет" keeps it.
 QString damagedRecoveryQuestion();
 

@@ -42,7 +42,8 @@ void FileActions::offerRecoveryCopies() {
     }
   }
   for (editor::RecoveryCopy& copy : recovery_->orphans()) {
-    switch (dialogs_.askToRecover(editor::recoveryQuestion(copy.content().savedAt))) {
+    switch (dialogs_.askToRecover(
+        editor::recoveryQuestion(copy.content().savedAt, copy.content().sourceFile))) {
       case RecoveryAnswer::kRestore: {
         const QString sourceFile = copy.content().sourceFile;
         recovery_->restore(std::move(copy));

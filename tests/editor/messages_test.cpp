@@ -155,11 +155,21 @@ TEST(Messages, FontFailuresNameTheFileInFullSentences) {
 // it ("\xNN"); the catch-all's sentence comes before the library's words.
 TEST(Messages, NameTheirFileReadably) {
   const QString odd = pctfile::fileNameFromBytes("/sets/d\xe9j\xe0/\xff.pct");
+  const QDateTime at(QDate(2026, 12, 18), QTime(3, 4, 5), Qt::LocalTime);
   struct Case {
     QString text;
     QString expected;
   };
   const Case cases[] = {
+      {recoveryQuestion(at, QStringLiteral("/sets/мой.pct")),
+       "Найден несохранённый набор изображений от 18.12.2026 03:04:05 (файл «/sets/мой.pct»). "
+       "Восстановить его?"},
+      {recoveryQuestion(at, odd),
+       "Найден несохранённый набор изображений от 18.12.2026 03:04:05 (файл "
+       "«/sets/d\\xe9j\\xe0/\\xff.pct»). Восстановить его?"},
+      // A set never saved has no file to name.
+      {recoveryQuestion(at), "Найден несохранённый набор изображений от 18.12.2026 03:04:05. "
+                             "Восстановить его?"},
       {dropFolderText(odd),
        "Папку «/sets/d\\xe9j\\xe0/\\xff.pct» перенести нельзя: перенесите один файл .pct или "
        "изображение"},

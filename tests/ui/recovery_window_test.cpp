@@ -139,7 +139,8 @@ TEST_F(Recovery, RestoreBringsBackTheSetTheSlotAndTheFileItCameFrom) {
   ASSERT_EQ(editor.dialogs->said.size(), 1u);
   EXPECT_TRUE(editor.dialogs->said[0].startsWith(
       QStringLiteral("Найден несохранённый набор изображений от ")));
-  EXPECT_TRUE(editor.dialogs->said[0].endsWith(QStringLiteral(". Восстановить его?")));
+  EXPECT_TRUE(editor.dialogs->said[0].endsWith(
+      QStringLiteral(" (файл «%1»). Восстановить его?").arg(file("came-from.pct"))));
   EXPECT_EQ(editor.session.setAsSaved(), left);
   EXPECT_EQ(editor.session.currentSlot(), 9);
   EXPECT_TRUE(editor.window->findChild<LedGridWidget*>(QStringLiteral("Shape1"))->grid()[44]);
