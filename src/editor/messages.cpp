@@ -426,4 +426,10 @@ QString damagedRecoveryQuestion() {
   return QStringLiteral("Найдена повреждённая копия для восстановления. Удалить её?");
 }
 
+QString unexpectedErrorText(const QString& detail) {
+  const QString sentence = QStringLiteral("Действие прервано непредвиденной ошибкой.");
+  if (detail.trimmed().isEmpty()) return sentence;
+  return sentence + QStringLiteral(" Подробности: ") + detail.trimmed();
+}
+
 }  // namespace editor

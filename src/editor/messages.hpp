@@ -115,4 +115,8 @@ QString recoveryQuestion(const QDateTime& savedAt, const QString& sourceFile = {
 // Asked at start for each damaged recovery copy; "Нет" keeps it.
 QString damagedRecoveryQuestion();
 
+// The error display's text for an error that escaped an event handler: a sentence of the
+// window's own, then the library's words (`detail`, often English) where there are any.
+QString unexpectedErrorText(const QString& detail);
+
 }  // namespace editor

@@ -173,6 +173,9 @@ TEST(Messages, NameTheirFileReadably) {
       {dropFolderText(odd),
        "Папку «/sets/d\\xe9j\\xe0/\\xff.pct» перенести нельзя: перенесите один файл .pct или "
        "изображение"},
+      {unexpectedErrorText(QStringLiteral("std::bad_alloc")),
+       "Действие прервано непредвиденной ошибкой. Подробности: std::bad_alloc"},
+      {unexpectedErrorText(QString()), "Действие прервано непредвиденной ошибкой."},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }

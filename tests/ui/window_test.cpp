@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <exception>
+#include <stdexcept>
 
 #include "editor/editor_session.hpp"
 #include "editor/messages.hpp"
@@ -804,6 +806,27 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
     };
     EXPECT_TRUE(uitest::withModalDialog<QFileDialog>(
         [&] { EXPECT_EQ(dialogs.askFileName(k.dialog, offered), std::nullopt); }, check));
+  }
+}
+
+TEST(Shell, AnErrorThatEscapesAHandlerIsSaidInRussianWithItsDetail) {
+  struct Case {
+    std::exception_ptr error;
+    const char* text;
+  };
+  const Case cases[] = {
+      {std::make_exception_ptr(std::runtime_error("Stream read error")),
+       "Действие прервано непредвиденной ошибкой. Подробности: Stream read error."},
+      {std::make_exception_ptr(42), "Действие прервано непредвиденной ошибкой."},
+  };
+  for (const Case& c : cases) {
+    inspectBox([&] { showEscapedError(nullptr, QStringLiteral("Zedavozazu"), c.error); },
+               [&](QMessageBox* box) {
+                 EXPECT_EQ(box->windowTitle(), QStringLiteral("Zedavozazu"));
+                 EXPECT_EQ(box->icon(), QMessageBox::Critical);
+                 EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
+               },
+               Qt::Key_Escape);
   }
 }
 
