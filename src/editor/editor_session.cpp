@@ -473,11 +473,22 @@ void EditorSession::replaceSet(const model::ImageSet& set, model::SlotIndex slot
 }
 
 model::Status<pctfile::FileError> EditorSession::openSet(const QString& path) {
-  const pctfile::ReadResult read = pctfile::readImageSetFile(pctfile::fileNameBytes(path));
+  const QByteArray name = pctfile::fileNameBytes(path);
+  // Stamped before the read: a change made while reading is taken for a later one.
+  std::optional<pctfile::FileStamp> stamp = pctfile::stampFile(name);
+  const pctfile::ReadResult read = pctfile::readImageSetFile(name);
   if (!read) return read.error();
   ChangeScope scope(*this);
   replaceSet(*read, 0, path);
+  sourceStamp_ = std::move(stamp);
   return model::Done{};
+}
+
+bool EditorSession::sourceChangedOnDisk() const {
+  if (sourceFile_.isEmpty()) return false;
+  const std::optional<pctfile::FileStamp> now =
+      pctfile::stampFile(pctfile::fileNameBytes(sourceFile_));
+  return now && now != sourceStamp_;
 }
 
 model::Status<pctfile::FileError> EditorSession::saveSet(const QString& path) {
@@ -487,6 +498,7 @@ model::Status<pctfile::FileError> EditorSession::saveSet(const QString& path) {
   if (!saved) return saved.error();
   markSaved();
   sourceFile_ = path;
+  sourceStamp_ = pctfile::stampFile(pctfile::fileNameBytes(path));
   return model::Done{};
 }
 
@@ -526,10 +538,21 @@ exchange::Status EditorSession::importSheet(const QString& path) {
 }
 
 void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
-                            const QString& sourceFile) {
+                            const QString& sourceFile, const QDateTime& savedAt) {
   ChangeScope scope(*this);
   replaceSet(set, slot, sourceFile);
   restored_ = true;  // after markSaved(), which clears it
+  // What the file was when the work began is not known: only a change after the copy
+  // was made (the dead editor's saves came before it) shows another program's hand.
+  sourceStamp_.reset();
+  if (sourceFile.isEmpty()) return;
+  std::optional<pctfile::FileStamp> stamp = pctfile::stampFile(pctfile::fileNameBytes(sourceFile));
+  const auto milliseconds = [](qint64 ns) { return ns / 1'000'000; };
+  if (stamp && savedAt.isValid() &&
+      std::max(milliseconds(stamp->modifiedNs), milliseconds(stamp->changedNs)) <=
+          savedAt.toMSecsSinceEpoch()) {
+    sourceStamp_ = std::move(stamp);
+  }
 }
 
 void EditorSession::paintMirror(model::LedNumber n, bool lit) {

@@ -426,6 +426,12 @@ QString damagedRecoveryQuestion() {
   return QStringLiteral("Найдена повреждённая копия для восстановления. Удалить её?");
 }
 
+QString fileChangedQuestion(const QString& path) {
+  return QStringLiteral(
+             "Файл %1 изменён другой программой после того, как был открыт. Заменить его?")
+      .arg(quoted(path));
+}
+
 QString unexpectedErrorText(const QString& detail) {
   const QString sentence = QStringLiteral("Действие прервано непредвиденной ошибкой.");
   if (detail.trimmed().isEmpty()) return sentence;

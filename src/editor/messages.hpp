@@ -39,6 +39,9 @@ inline const QString kSheetImportedText =
 inline const QString kDefaultSetQuestion = QStringLiteral(
     "Заменить все 66 изображений изображениями по умолчанию? Параметры не изменятся.");
 inline const QString kReplaceFileQuestion = QStringLiteral("Файл уже существует. Заменить?");
+// Asked before saving over the set's own file, `path`, that another program changed since
+// it was opened or saved; "Нет" writes nothing.
+QString fileChangedQuestion(const QString& path);
 inline const QString kSheetQuestion =
     QStringLiteral("Заменить все 66 изображений изображениями из листа?");
 // The clipboard held nothing the picture dialog takes.

@@ -38,7 +38,7 @@ void SessionRecovery::restore(RecoveryCopy&& copy) {
   const RecoveryContent content = copy.content();
   // Renamed over this editor's own copy, so the work is on disk at every moment.
   (void)store_.adopt(std::move(copy));
-  session_.restore(content.set, content.slot, content.sourceFile);
+  session_.restore(content.set, content.slot, content.sourceFile, content.savedAt);
 }
 
 void SessionRecovery::discard(RecoveryCopy&& copy) { (void)store_.discard(std::move(copy)); }

@@ -203,10 +203,13 @@ bool isSameFile(const QString& a, const QString& b) {
 
 bool FileActions::saveSetFile(const QString& path) {
   remember(FileDialog::kSaveSet, path);
-  // The set's own file is saved over without a question; any other file only when the
-  // user says so.
-  if (QFileInfo::exists(path) && !isSameFile(path, session_.sourceFile()) &&
-      !dialogs_.confirm(editor::kReplaceFileQuestion)) {
+  // The set's own file is saved over without a question, unless another program changed
+  // it meanwhile; any other file only when the user says so.
+  if (isSameFile(path, session_.sourceFile())) {
+    if (session_.sourceChangedOnDisk() && !dialogs_.confirm(editor::fileChangedQuestion(path))) {
+      return false;
+    }
+  } else if (QFileInfo::exists(path) && !dialogs_.confirm(editor::kReplaceFileQuestion)) {
     return false;
   }
   const auto saved = session_.saveSet(path);

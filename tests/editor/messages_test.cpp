@@ -161,6 +161,12 @@ TEST(Messages, NameTheirFileReadably) {
     QString expected;
   };
   const Case cases[] = {
+      {fileChangedQuestion(QStringLiteral("/sets/мой.pct")),
+       "Файл «/sets/мой.pct» изменён другой программой после того, как был открыт. "
+       "Заменить его?"},
+      {fileChangedQuestion(odd),
+       "Файл «/sets/d\\xe9j\\xe0/\\xff.pct» изменён другой программой после того, как был "
+       "открыт. Заменить его?"},
       {recoveryQuestion(at, QStringLiteral("/sets/мой.pct")),
        "Найден несохранённый набор изображений от 18.12.2026 03:04:05 (файл «/sets/мой.pct»). "
        "Восстановить его?"},

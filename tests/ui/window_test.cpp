@@ -377,6 +377,71 @@ TEST_F(Window, SavingOverAnotherExistingFileAsksFirst) {
   EXPECT_EQ(bytesOf(fresh).size(), 23234);
 }
 
+TEST_F(Window, SavingOverItsOwnFileChangedByAnotherProgramAsksFirst) {
+  const QString own = dir.filePath(QStringLiteral("own.pct"));
+  const QString other = dir.filePath(QStringLiteral("other.pct"));
+  const auto bytesOf = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const auto anotherProgramWrites = [](const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+  };
+  const auto question = [](const QString& path) {
+    return QStringLiteral("Файл «%1» изменён другой программой после того, как был открыт. "
+                          "Заменить его?")
+        .arg(path);
+  };
+
+  pressLed(1);
+  dialogs->names = {own};
+  key(Qt::Key_S, Qt::ControlModifier);
+  anotherProgramWrites(own, "their work");
+
+  // "Нет" (the default) writes nothing and says nothing more.
+  pressLed(2);
+  dialogs->names = {own};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions, std::vector<QString>{question(own)});
+  EXPECT_EQ(bytesOf(own), QByteArray("their work"));
+  EXPECT_EQ(dialogs->notices.size(), 1u);
+  EXPECT_TRUE(session.hasUnsavedChanges());
+
+  // Asked again until "Да" replaces it; then it is the set's own again.
+  dialogs->names = {own, own};
+  dialogs->confirmations = {true};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(bytesOf(own).size(), 23234);
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions.size(), 2u);
+  EXPECT_EQ(dialogs->notices.size(), 3u);
+
+  // "Сохранить как" to another file asks nothing about the changed one.
+  anotherProgramWrites(own, "theirs again");
+  dialogs->names = {other};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions.size(), 2u);
+  EXPECT_EQ(bytesOf(other).size(), 23234);
+
+  // A file deleted meanwhile is just written again.
+  ASSERT_TRUE(QFile::remove(other));
+  dialogs->names = {other};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions.size(), 2u);
+  EXPECT_EQ(bytesOf(other).size(), 23234);
+
+  // The unsaved-changes question's save asks too, and "Нет" keeps the window open.
+  anotherProgramWrites(other, "theirs");
+  pressLed(3);
+  dialogs->saveAnswers = {SaveChanges::kSave};
+  dialogs->names = {other};
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(dialogs->questions.back(), question(other));
+  EXPECT_EQ(bytesOf(other), QByteArray("theirs"));
+}
+
 TEST_F(Window, ImportErrorGoesToTheErrorDisplayAndChangesNothing) {
   pressLed(20);
   const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
