@@ -1,4 +1,5 @@
-// The picture history at its limit: how much memory 1000 steps take, the time of a press
+// The picture history of a long session: how much memory 10,000 steps take (it keeps them
+// all, with no limit), the time of a press
 // and of a drag stroke with the pencil, of a selection moved and a shape's preview, and of
 // an undo and a redo that cross to another slot, made through the editing session as the
 // window makes them (the change signal's comparison included).
@@ -11,14 +12,17 @@
 
 namespace {
 
+// Ten times the 1,000 steps the history once held.
+constexpr int kSteps = 10000;
+
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
-// A started editor with a full history: presses spread over the slots, a switch of slot
+// A started editor with a long history: presses spread over the slots, a switch of slot
 // between every few of them so that undo and redo cross slots.
 struct FullHistory {
   FullHistory() {
     session.start();
-    for (int step = 0; step < editor::kHistoryLimit; ++step) {
+    for (int step = 0; step < kSteps; ++step) {
       if (step % 3 == 0) session.selectSlot(step / 3 % model::kSlotCount);
       session.pressLed((step * 37) % model::kLedCount);
     }
@@ -26,7 +30,7 @@ struct FullHistory {
   editor::EditorSession session;
 };
 
-void HistoryMemoryAtLimit(benchmark::State& state) {
+void HistoryMemoryOfALongSession(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::size_t before = heapInUse();
@@ -37,11 +41,11 @@ void HistoryMemoryAtLimit(benchmark::State& state) {
     delete full;
     state.ResumeTiming();
   }
-  state.counters["steps"] = editor::kHistoryLimit;
+  state.counters["steps"] = kSteps;
   state.counters["history_KiB"] = static_cast<double>(bytes) / 1024.0;
-  state.counters["bytes_per_step"] = static_cast<double>(bytes) / editor::kHistoryLimit;
+  state.counters["bytes_per_step"] = static_cast<double>(bytes) / kSteps;
 }
-BENCHMARK(HistoryMemoryAtLimit)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(HistoryMemoryOfALongSession)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The largest step: every slot's picture at once, as the default fill makes it.
 void AllSlotsStepMemory(benchmark::State& state) {
@@ -57,7 +61,7 @@ void AllSlotsStepMemory(benchmark::State& state) {
 }
 BENCHMARK(AllSlotsStepMemory)->Iterations(3);
 
-// One press, a step of its own; at the limit each push also drops the oldest step.
+// One press, a step of its own, on top of the long history.
 void PressLed(benchmark::State& state) {
   FullHistory full;
   model::LedNumber n = 0;

@@ -74,7 +74,7 @@ int runShown(const QStringList& arguments) {
           "lists the slots that no state shows under those options, one a line.\n"
           "Rates are written as the captions write them (44.1, 96.0) or as the default\n"
           "pictures do (44,1, 96): 44.1, 48.0, 88.2, 96.0, 176.4, 192.0, 352.8, 384.0.\n"
-          "A grid is 44.1 or 48.0; a depth 16, 24 or 32; a DSD rate DSD64, DSD128, DSD256\n"
+          "A grid is 44.1 or 48.0 (or 44, 48); a depth 16, 24 or 32; a DSD rate DSD64, DSD128, DSD256\n"
           "or DSD512.\n\n"
           "Inputs: %1,\n"
           "or their numbers 0 to 7 in that order.")

@@ -121,7 +121,9 @@ class EditorSession::ChangeScope {
   const bool mirror_;
 };
 
-EditorSession::EditorSession() { history_.setUndoLimit(kHistoryLimit); }
+// The history has no limit: a step holds only the slots it changed, packed (see
+// bench/history_bench.cpp), so a session's steps all fit in a few megabytes.
+EditorSession::EditorSession() = default;
 
 EditorSession::~EditorSession() = default;
 
@@ -461,11 +463,22 @@ void EditorSession::replaceSet(const model::ImageSet& set, model::SlotIndex slot
 }
 
 model::Status<pctfile::FileError> EditorSession::openSet(const QString& path) {
-  const pctfile::ReadResult read = pctfile::readImageSetFile(fileio::fileNameBytes(path));
+  const QByteArray name = fileio::fileNameBytes(path);
+  // Stamped before the read: a change made while reading is taken for a later one.
+  std::optional<pctfile::FileStamp> stamp = pctfile::stampFile(name);
+  const pctfile::ReadResult read = pctfile::readImageSetFile(name);
   if (!read) return read.error();
   ChangeScope scope(*this);
   replaceSet(*read, 0, path);
+  sourceStamp_ = std::move(stamp);
   return model::Done{};
+}
+
+bool EditorSession::sourceChangedOnDisk() const {
+  if (sourceFile_.isEmpty()) return false;
+  const std::optional<pctfile::FileStamp> now =
+      pctfile::stampFile(fileio::fileNameBytes(sourceFile_));
+  return now && now != sourceStamp_;
 }
 
 model::Status<pctfile::FileError> EditorSession::saveSet(const QString& path) {
@@ -475,6 +488,7 @@ model::Status<pctfile::FileError> EditorSession::saveSet(const QString& path) {
   if (!saved) return saved.error();
   markSaved();
   sourceFile_ = path;
+  sourceStamp_ = pctfile::stampFile(fileio::fileNameBytes(path));
   return model::Done{};
 }
 
@@ -514,10 +528,21 @@ exchange::Status EditorSession::importSheet(const QString& path) {
 }
 
 void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
-                            const QString& sourceFile) {
+                            const QString& sourceFile, const QDateTime& savedAt) {
   ChangeScope scope(*this);
   replaceSet(set, slot, sourceFile);
   restored_ = true;  // after markSaved(), which clears it
+  // What the file was when the work began is not known: only a change after the copy
+  // was made (the dead editor's saves came before it) shows another program's hand.
+  sourceStamp_.reset();
+  if (sourceFile.isEmpty()) return;
+  std::optional<pctfile::FileStamp> stamp = pctfile::stampFile(fileio::fileNameBytes(sourceFile));
+  const auto milliseconds = [](qint64 ns) { return ns / 1'000'000; };
+  if (stamp && savedAt.isValid() &&
+      std::max(milliseconds(stamp->modifiedNs), milliseconds(stamp->changedNs)) <=
+          savedAt.toMSecsSinceEpoch()) {
+    sourceStamp_ = std::move(stamp);
+  }
 }
 
 void EditorSession::settleDrawing() {

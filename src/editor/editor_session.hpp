@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -16,6 +17,7 @@
 #include "editor/step_names.hpp"
 #include "exchange/errors.hpp"
 #include "file/file_access.hpp"
+#include "file/file_stamp.hpp"
 #include "fonts/font.hpp"
 #include "fonts/text_layout.hpp"
 #include "import/bitmap.hpp"
@@ -98,6 +100,12 @@ class EditorSession : public QObject {
   int selectedCount() const { return static_cast<int>(selection_.count()); }
   // The file the set was last opened from or saved to; empty for a set of no file.
   const QString& sourceFile() const { return sourceFile_; }
+  // Whether another program changed the set's own file since the set was opened from it
+  // or saved to it (its size, its change time or its content), so that saving over it
+  // would lose that change. False when there is no file by that name any more (saving
+  // just writes one), or it is not a regular file; true for a file that appeared where
+  // there was none, and, for restored work, for a file changed after the copy was made.
+  bool sourceChangedOnDisk() const;
   // What the grid is compared with, and the slot that is now (none while off). A view
   // shows that slot's picture as session.picture() gives it.
   const Comparison& comparison() const { return comparison_; }
@@ -173,8 +181,9 @@ class EditorSession : public QObject {
 
   // Unsaved work brought back (a recovery copy): the set is put in place as opening a
   // file would, `slot` becomes current, and the work stays unsaved until it is saved.
-  // `sourceFile` is the file the work came from.
-  void restore(const model::ImageSet& set, model::SlotIndex slot, const QString& sourceFile);
+  // `sourceFile` is the file the work came from, `savedAt` when the copy was made.
+  void restore(const model::ImageSet& set, model::SlotIndex slot, const QString& sourceFile,
+               const QDateTime& savedAt = {});
 
   // The drawing tools, for the mouse and the keyboard alike. Choosing a tool, or any action
   // below the tools' own, first puts a floating block down (one step) and drops a shape
@@ -258,6 +267,9 @@ class EditorSession : public QObject {
   bool unsaved_ = false;   // found again after every action
   bool restored_ = false;  // restored work, unsaved whatever it holds
   QString sourceFile_;
+  // sourceFile_ as last read, written or, for restored work, found unchanged; nothing
+  // where there was no file, or restored work's file changed after the copy.
+  std::optional<pctfile::FileStamp> sourceStamp_;
   int stroke_ = 0;  // the number of the drag stroke under way
   std::bitset<model::kSlotCount> selection_{1};
   model::SlotIndex anchor_ = 0;  // where a range selection starts

@@ -14,8 +14,6 @@
 // on its list entry would. Steps are named from `stepName()`.
 namespace editor {
 
-inline constexpr int kHistoryLimit = 1000;
-
 // A press, and the LEDs that the same drag stroke paints after it.
 class PressCommand final : public QUndoCommand {
  public:

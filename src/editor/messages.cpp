@@ -34,7 +34,7 @@ QString bytesText(qint64 count) { return russianCount(count, "байт", "бай
 // сохранён". Without the final full stop, as an error's text.
 QString writtenAsideText(const pctfile::FileError& error, const QString& file,
                          const QString& kept) {
-  const QString copy = fileio::fileNameFromBytes(error.keptCopy);
+  const QString copy = fileio::readableFileName(fileio::fileNameFromBytes(error.keptCopy));
   if (error.kind == pctfile::FileErrorKind::kNewContentKeptAside) {
     return QStringLiteral(
                "Не удалось перезаписать %1: в нём осталось прежнее содержимое. %2 в "
@@ -98,8 +98,10 @@ QString because(int systemError) {
   return QStringLiteral(": ") + systemReasonText(systemError);
 }
 
-// «name», as a message names a file.
-QString quoted(const QString& path) { return QStringLiteral("«%1»").arg(path); }
+// «name», as a message names a file: a byte that is not UTF-8 as "\xNN".
+QString quoted(const QString& path) {
+  return QStringLiteral("«%1»").arg(fileio::readableFileName(path));
+}
 
 QString pictureFileText(const pctfile::FileError& error, const QString& path) {
   using pctfile::FileErrorKind;
@@ -326,7 +328,7 @@ Message damagedCopyNotKeptMessage(const RecoveryError& error, const QString& fil
 
 Message fontErrorMessage(const fonts::FontError& error, const QString& path) {
   using fonts::FontErrorKind;
-  const QString file = QDir::toNativeSeparators(path);
+  const QString file = fileio::readableFileName(QDir::toNativeSeparators(path));
   const QString why = because(error.systemError);
   switch (error.kind) {
     case FontErrorKind::kCannotOpen:
@@ -460,13 +462,30 @@ QString settingsLeftAloneText(const QString& path) {
       .arg(path);
 }
 
-QString recoveryQuestion(const QDateTime& savedAt) {
-  return QStringLiteral("Найден несохранённый набор изображений от %1. Восстановить его?")
-      .arg(savedAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+QString recoveryQuestion(const QDateTime& savedAt, const QString& sourceFile) {
+  const QString time = savedAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+  if (sourceFile.isEmpty()) {
+    return QStringLiteral("Найден несохранённый набор изображений от %1. Восстановить его?")
+        .arg(time);
+  }
+  return QStringLiteral("Найден несохранённый набор изображений от %1 (файл %2). Восстановить его?")
+      .arg(time, quoted(sourceFile));
 }
 
 QString damagedRecoveryQuestion() {
   return QStringLiteral("Найдена повреждённая копия для восстановления. Удалить её?");
+}
+
+QString fileChangedQuestion(const QString& path) {
+  return QStringLiteral(
+             "Файл %1 изменён другой программой после того, как был открыт. Заменить его?")
+      .arg(quoted(path));
+}
+
+QString unexpectedErrorText(const QString& detail) {
+  const QString sentence = QStringLiteral("Действие прервано непредвиденной ошибкой.");
+  if (detail.trimmed().isEmpty()) return sentence;
+  return sentence + QStringLiteral(" Подробности: ") + detail.trimmed();
 }
 
 }  // namespace editor

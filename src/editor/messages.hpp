@@ -42,6 +42,9 @@ inline const QString kSheetImportedText =
 inline const QString kDefaultSetQuestion = QStringLiteral(
     "Заменить все 66 изображений изображениями по умолчанию? Параметры не изменятся.");
 inline const QString kReplaceFileQuestion = QStringLiteral("Файл уже существует. Заменить?");
+// Asked before saving over the set's own file, `path`, that another program changed since
+// it was opened or saved; "Нет" writes nothing.
+QString fileChangedQuestion(const QString& path);
 inline const QString kSheetQuestion =
     QStringLiteral("Заменить все 66 изображений изображениями из листа?");
 // The clipboard held nothing the picture dialog takes.
@@ -128,9 +131,14 @@ Message damagedCopyNotKeptMessage(const RecoveryError& error, const QString& fil
 // regular file and was left alone.
 QString settingsLeftAloneText(const QString& path);
 
-// The question asked at start for a recovery copy written at `savedAt`.
-QString recoveryQuestion(const QDateTime& savedAt);
+// The question asked at start for a recovery copy written at `savedAt`, naming the file
+// the work came from (none for a set never saved).
+QString recoveryQuestion(const QDateTime& savedAt, const QString& sourceFile = {});
 // Asked at start for each damaged recovery copy; "Нет" keeps it.
 QString damagedRecoveryQuestion();
+
+// The error display's text for an error that escaped an event handler: a sentence of the
+// window's own, then the library's words (`detail`, often English) where there are any.
+QString unexpectedErrorText(const QString& detail);
 
 }  // namespace editor

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QVariantList>
+
+#include "fileio/file_names.hpp"
 
 namespace editor {
 namespace {
@@ -34,15 +37,44 @@ std::unique_ptr<QSettings> openUserSettings() {
   return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+// A settings file holds text as UTF-8, which has no room for a name's bytes that are not
+// UTF-8: a list with such a name keeps it as its bytes; any other list is text, as it
+// always was.
 QStringList RecentSets::stored() const {
-  return settings_ ? settings_->value(kKey).toStringList() : paths_;
+  if (!settings_) return paths_;
+  const QVariant value = settings_->value(kKey);
+  // One path alone is read back as a string, which toList() would split into characters.
+  if (value.typeId() != QMetaType::QVariantList) return value.toStringList();
+  QStringList paths;
+  for (const QVariant& entry : value.toList()) {
+    paths << (entry.typeId() == QMetaType::QByteArray
+                  ? fileio::fileNameFromBytes(entry.toByteArray())
+                  : entry.toString());
+  }
+  return paths;
 }
 
 void RecentSets::store(const QStringList& paths) {
-  if (settings_) {
-    settings_->setValue(kKey, paths);
-  } else {
+  if (!settings_) {
     paths_ = paths;
+    return;
+  }
+  QVariantList entries;
+  bool bytes = false;
+  for (const QString& path : paths) {
+    const QByteArray name = fileio::fileNameBytes(path);
+    // UTF-8 text keeps it exactly unless it holds bytes that are not UTF-8.
+    if (QString::fromUtf8(name) == path) {
+      entries << path;
+    } else {
+      entries << name;
+      bytes = true;
+    }
+  }
+  if (bytes) {
+    settings_->setValue(kKey, entries);
+  } else {
+    settings_->setValue(kKey, paths);
   }
 }
 

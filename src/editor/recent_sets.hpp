@@ -16,8 +16,8 @@ QString userSettingsPath();
 std::unique_ptr<QSettings> openUserSettings();
 
 // The sets opened or saved lately, newest first, kept between runs under the settings key
-// "recentSets". A path is kept as its absolute, cleaned form, so one file is listed once
-// however it was reached. A file that has gone stays listed until it is opened: the open
+// "recentSets" (a name that is not UTF-8 as its bytes). A path is kept as its absolute,
+// cleaned form, so one file is listed once however it was reached. A file that has gone stays listed until it is opened: the open
 // shows the usual message and the window then forgets the entry.
 class RecentSets {
  public:

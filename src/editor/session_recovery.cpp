@@ -42,7 +42,7 @@ model::Status<RecoveryError> SessionRecovery::restore(RecoveryCopy&& copy) {
   // that fails the content is already read: the work comes back all the same, and the
   // next write makes a copy of this editor's own.
   auto adopted = store_.adopt(std::move(copy));
-  session_.restore(content.set, content.slot, content.sourceFile);
+  session_.restore(content.set, content.slot, content.sourceFile, content.savedAt);
   return adopted;
 }
 

@@ -51,4 +51,16 @@ QByteArray fileNameBytes(const QString& text) {
   return bytes;
 }
 
+QString readableFileName(const QString& text) {
+  QString readable;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (isEscapedByte(text, i)) {
+      readable += QStringLiteral("\\x%1").arg(escapedByte(text, i), 2, 16, QLatin1Char('0'));
+    } else {
+      readable += text[i];
+    }
+  }
+  return readable;
+}
+
 }  // namespace fileio

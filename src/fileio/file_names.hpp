@@ -17,5 +17,8 @@ QByteArray fileNameBytes(const QString& text);
 bool isEscapedByte(const QString& text, qsizetype i);
 // The byte text[i] stands for, when isEscapedByte().
 unsigned char escapedByte(const QString& text, qsizetype i);
+// The name to show a person, as file managers show it: each byte that is not UTF-8 as
+// "\xNN" (fileNameBytes() of this no longer names the file).
+QString readableFileName(const QString& text);
 
 }  // namespace fileio

@@ -36,6 +36,12 @@ std::optional<int> dsdRateFromText(std::string_view text) {
 }
 
 std::optional<int> gridFromText(std::string_view text) {
+  // The DSD default pictures write a grid in whole kHz: "44", "48".
+  if (const auto whole = indexWhere(kGridNames, [text](const ValueName& grid) {
+        return text == grid.shortForm;
+      })) {
+    return whole;
+  }
   const std::optional<int> rate = rateFromText(text);
   if (!rate || *rate >= static_cast<int>(kGridNames.size())) return std::nullopt;
   return rate;

@@ -14,7 +14,8 @@ std::optional<int> rateFromText(std::string_view text);
 std::optional<int> depthFromText(std::string_view text);
 // "DSD64" to "DSD512": 0-3.
 std::optional<int> dsdRateFromText(std::string_view text);
-// "44.1" or "44,1", "48.0" or "48": 0-1. The same forms as the first two rates.
+// "44.1", "44,1" or "44"; "48.0" or "48": 0-1. The first two rates' forms, and "44" as
+// the DSD default pictures write it.
 std::optional<int> gridFromText(std::string_view text);
 // An input by its name ("USB", "S/PDIF-1", ..., "AUX I2S") or its number 0-7.
 std::optional<int> inputFromText(std::string_view text);

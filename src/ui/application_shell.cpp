@@ -8,6 +8,7 @@
 #include <exception>
 #include <string_view>
 
+#include "editor/messages.hpp"
 #include "fileio/file_names.hpp"
 
 namespace ui {
@@ -95,13 +96,23 @@ void showErrorBox(QWidget* parent, const QString& title, const QString& message)
   box.exec();
 }
 
+void showEscapedError(QWidget* parent, const QString& title, std::exception_ptr error) {
+  QString detail;
+  try {
+    std::rethrow_exception(std::move(error));
+  } catch (const std::exception& e) {
+    detail = QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    // Nothing more to say than the sentence.
+  }
+  showErrorBox(parent, title, editor::unexpectedErrorText(detail));
+}
+
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& e) {
-    showErrorBox(activeWindow(), title_, QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    showErrorBox(activeWindow(), title_, QString());
+    showEscapedError(activeWindow(), title_, std::current_exception());
   }
   return false;
 }

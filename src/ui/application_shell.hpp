@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <optional>
 
 class QWidget;
@@ -44,6 +45,10 @@ void answerHelpOrVersion(const QStringList& arguments);
 // Makes Qt's own texts (file dialogs, standard buttons, context menus) Russian like the
 // window's; false when Qt's translations are not installed.
 bool installQtTranslations(QCoreApplication& app);
+
+// The error display for an exception that escaped an event handler: a sentence of the
+// window's own, then the exception's words (std::exception::what(), often English).
+void showEscapedError(QWidget* parent, const QString& title, std::exception_ptr error);
 
 // Shows an error that escapes an event handler in the error display and carries on,
 // so no exception ever crosses the event loop.

@@ -45,7 +45,8 @@ void FileActions::offerRecoveryCopies() {
   }
   for (editor::RecoveryCopy& copy : recovery_->orphans()) {
     const QString file = copy.file();
-    switch (dialogs_.askToRecover(editor::recoveryQuestion(copy.content().savedAt))) {
+    switch (dialogs_.askToRecover(
+        editor::recoveryQuestion(copy.content().savedAt, copy.content().sourceFile))) {
       case RecoveryAnswer::kRestore: {
         const QString sourceFile = copy.content().sourceFile;
         const auto adopted = recovery_->restore(std::move(copy));
@@ -208,10 +209,13 @@ bool isSameFile(const QString& a, const QString& b) {
 
 bool FileActions::saveSetFile(const QString& path) {
   remember(FileDialog::kSaveSet, path);
-  // The set's own file is saved over without a question; any other file only when the
-  // user says so.
-  if (QFileInfo::exists(path) && !isSameFile(path, session_.sourceFile()) &&
-      !dialogs_.confirm(editor::kReplaceFileQuestion)) {
+  // The set's own file is saved over without a question, unless another program changed
+  // it meanwhile; any other file only when the user says so.
+  if (isSameFile(path, session_.sourceFile())) {
+    if (session_.sourceChangedOnDisk() && !dialogs_.confirm(editor::fileChangedQuestion(path))) {
+      return false;
+    }
+  } else if (QFileInfo::exists(path) && !dialogs_.confirm(editor::kReplaceFileQuestion)) {
     return false;
   }
   const auto saved = session_.saveSet(path);
@@ -274,8 +278,9 @@ void FileActions::showRecentSets() {
   recentMenu_->clear();
   const QStringList paths = recentSets_ ? recentSets_->paths() : QStringList();
   for (const QString& path : paths) {
-    QAction* item = recentMenu_->addAction(QFileInfo(path).fileName());
-    item->setToolTip(path);
+    // Shown as file managers show a name that is not UTF-8; opened by its own bytes.
+    QAction* item = recentMenu_->addAction(pctfile::readableFileName(QFileInfo(path).fileName()));
+    item->setToolTip(pctfile::readableFileName(path));
     connect(item, &QAction::triggered, this, [this, path] {
       openFiles({path}, session_.currentSlot(), editor::FileOrigin::kSetName);
     });

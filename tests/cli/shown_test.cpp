@@ -45,6 +45,11 @@ TEST_F(Shown, PrintsTheSlotOfEachStateUnderTheSetsOptions) {
       {{"--input", "0", "--dsd", "DSD512/44,1"}, 54, 54, 54},
       {{"--input", "0", "--dop", "44.1"}, 56, 56, 56},
       {{"--input", "0", "--dop", "48.0"}, 57, 57, 57},
+      // The grid as the DSD default pictures write it.
+      {{"--input", "0", "--dsd", "DSD64/44"}, 48, 48, 48},
+      {{"--input", "0", "--dsd", "DSD512/44"}, 54, 54, 54},
+      {{"--input", "0", "--dop", "44"}, 56, 56, 56},
+      {{"--input", "0", "--dop", "48"}, 57, 57, 57},
   };
   struct Options {
     int rate;

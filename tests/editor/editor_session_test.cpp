@@ -238,13 +238,20 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
-TEST(EditorSession, HoldsItsLimitOfStepsAndDropsTheOldest) {
+TEST(EditorSession, KeepsEveryStepOfALongSession) {
+  // 1,500 presses over 15 slots, past the 1,000 steps the history once held: every one
+  // is undone, back to the dark start.
+  constexpr int kPresses = 1500;
   Driver d;
-  for (int i = 0; i < kHistoryLimit + 5; ++i) d.run("pressA");
-  EXPECT_EQ(d.session.history().count(), kHistoryLimit);
+  for (int i = 0; i < kPresses; ++i) {
+    if (i % 100 == 0) d.session.selectSlot(i / 100);
+    d.session.pressLed(i * 37 % model::kLedCount);
+  }
+  EXPECT_EQ(d.session.history().count(), kPresses);
   while (d.session.history().canUndo()) d.run("undo");
-  // 1005 toggles from dark: odd. The 5 oldest steps cannot be undone.
-  EXPECT_TRUE(d.session.grid()[kA]);
+  EXPECT_EQ(d.session.currentSlot(), 0);
+  for (model::SlotIndex slot = 0; slot < kPresses / 100; ++slot)
+    EXPECT_EQ(d.session.picture(slot), LedGrid{}) << slot;
 }
 
 TEST(EditorSession, PackingKeepsEveryLed) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <cerrno>
 
+#include "file/file_names.hpp"
 #include "support/qstring_printer.hpp"
 
 namespace editor {
@@ -180,6 +182,41 @@ TEST(Messages, FontFailuresNameTheFileInFullSentences) {
   EXPECT_EQ(missingCharactersText(U"Жщ"), QStringLiteral("В шрифте нет: «Ж», «щ»"));
   EXPECT_EQ(missingCharactersText(U"абвгдеёжзи"),
             QStringLiteral("В шрифте нет: «а», «б», «в», «г», «д», «е», «ё», «ж» и ещё 2"));
+}
+
+// Messages name the file they are about, a name that is not UTF-8 as file managers show
+// it ("\xNN"); the catch-all's sentence comes before the library's words.
+TEST(Messages, NameTheirFileReadably) {
+  const QString odd = pctfile::fileNameFromBytes("/sets/d\xe9j\xe0/\xff.pct");
+  const QDateTime at(QDate(2026, 12, 18), QTime(3, 4, 5), Qt::LocalTime);
+  struct Case {
+    QString text;
+    QString expected;
+  };
+  const Case cases[] = {
+      {fileChangedQuestion(QStringLiteral("/sets/мой.pct")),
+       "Файл «/sets/мой.pct» изменён другой программой после того, как был открыт. "
+       "Заменить его?"},
+      {fileChangedQuestion(odd),
+       "Файл «/sets/d\\xe9j\\xe0/\\xff.pct» изменён другой программой после того, как был "
+       "открыт. Заменить его?"},
+      {recoveryQuestion(at, QStringLiteral("/sets/мой.pct")),
+       "Найден несохранённый набор изображений от 18.12.2026 03:04:05 (файл «/sets/мой.pct»). "
+       "Восстановить его?"},
+      {recoveryQuestion(at, odd),
+       "Найден несохранённый набор изображений от 18.12.2026 03:04:05 (файл "
+       "«/sets/d\\xe9j\\xe0/\\xff.pct»). Восстановить его?"},
+      // A set never saved has no file to name.
+      {recoveryQuestion(at), "Найден несохранённый набор изображений от 18.12.2026 03:04:05. "
+                             "Восстановить его?"},
+      {dropFolderText(odd),
+       "Папку «/sets/d\\xe9j\\xe0/\\xff.pct» перенести нельзя: перенесите один файл .pct или "
+       "изображение"},
+      {unexpectedErrorText(QStringLiteral("std::bad_alloc")),
+       "Действие прервано непредвиденной ошибкой. Подробности: std::bad_alloc"},
+      {unexpectedErrorText(QString()), "Действие прервано непредвиденной ошибкой."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }
 
 }  // namespace

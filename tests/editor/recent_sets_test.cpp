@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "file/file_names.hpp"
 #include "support/qstring_printer.hpp"
 
 namespace editor {
@@ -46,6 +47,26 @@ TEST_F(RecentSetsTest, NewestFirstWithoutDuplicatesAndAtMostEight) {
   recent_->add(dir_.path() + QStringLiteral("/./set7.pct"));
   EXPECT_EQ(recent_->paths(),
             QStringList({set(7), set(5), set(10), set(9), set(8), set(6), set(4), set(3)}));
+}
+
+// Qt's settings file holds text as UTF-8: such a name is kept as its bytes, and a list
+// written before, with one name or several, reads as it did.
+TEST_F(RecentSetsTest, ANameThatIsNotUtf8IsKeptByteForByte) {
+  const QString odd =
+      pctfile::fileNameFromBytes(QFile::encodeName(dir_.path()) + "/d\xe9j\xe0.pct");
+  const QString plain = dir_.filePath(QStringLiteral("мой набор, 1.pct"));
+  int run = 0;
+  for (const QStringList& paths : {QStringList{plain, odd}, QStringList{odd}, QStringList{plain},
+                                   QStringList{plain, set(1)}}) {
+    recent_->clear();
+    for (qsizetype i = paths.size() - 1; i >= 0; --i) recent_->add(paths[i]);
+    settings_->sync();
+    // Read back from a file of a new name: Qt keeps a file it has read in memory.
+    const QString copy = dir_.filePath(QStringLiteral("run%1.ini").arg(++run));
+    ASSERT_TRUE(QFile::copy(dir_.filePath(QStringLiteral("settings.ini")), copy));
+    QSettings other(copy, QSettings::IniFormat);
+    EXPECT_EQ(RecentSets(other).paths(), paths);
+  }
 }
 
 TEST_F(RecentSetsTest, KeptBetweenRunsMissingFilesIncludedUntilCleared) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/device_state_text.hpp"
@@ -176,11 +177,11 @@ TEST(DeviceStateText, DepthsDsdRatesAndGrids) {
   for (const char* bad : {"DSD32", "DSD1024", "DoP64", "64", "DSD", ""})
     EXPECT_EQ(dsdRateFromText(bad), std::nullopt) << '"' << bad << '"';
 
-  EXPECT_EQ(gridFromText("44.1"), 0);
-  EXPECT_EQ(gridFromText("44,1"), 0);
-  EXPECT_EQ(gridFromText("48.0"), 1);
-  EXPECT_EQ(gridFromText("48"), 1);
-  for (const char* bad : {"88.2", "96", "44", "0", "1", ""})
+  // "44" and "48" as the DSD default pictures write the grid.
+  const std::pair<const char*, int> grids[] = {
+      {"44.1", 0}, {"44,1", 0}, {"44", 0}, {"48.0", 1}, {"48", 1}};
+  for (const auto& [text, grid] : grids) EXPECT_EQ(gridFromText(text), grid) << text;
+  for (const char* bad : {"88.2", "96", "0", "1", "", "44.0", "48,0", "48.", " 44", "4"})
     EXPECT_EQ(gridFromText(bad), std::nullopt) << '"' << bad << '"';
 }
 

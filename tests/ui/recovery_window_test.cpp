@@ -24,6 +24,7 @@
 #include "editor/messages.hpp"
 #include "editor/recent_sets.hpp"
 #include "editor/session_recovery.hpp"
+#include "file/file_names.hpp"
 #include "model/geometry.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
@@ -151,7 +152,8 @@ TEST_F(Recovery, RestoreBringsBackTheSetTheSlotAndTheFileItCameFrom) {
   ASSERT_EQ(editor.dialogs->said.size(), 1u);
   EXPECT_TRUE(editor.dialogs->said[0].startsWith(
       QStringLiteral("Найден несохранённый набор изображений от ")));
-  EXPECT_TRUE(editor.dialogs->said[0].endsWith(QStringLiteral(". Восстановить его?")));
+  EXPECT_TRUE(editor.dialogs->said[0].endsWith(
+      QStringLiteral(" (файл «%1»). Восстановить его?").arg(file("came-from.pct"))));
   EXPECT_EQ(editor.session.setAsSaved(), left);
   EXPECT_EQ(editor.session.currentSlot(), 9);
   EXPECT_TRUE(editor.form->findChild<LedGridWidget*>(QStringLiteral("Shape1"))->grid()[44]);
@@ -463,6 +465,27 @@ TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneLeavesAsItFails) {
   EXPECT_EQ(recentItems(*next.form).size(), 8);
   next.form->findChild<QAction*>(QStringLiteral("FileRecentClear"))->trigger();
   EXPECT_EQ(recentItems(*next.form), QStringList{"Очистить список|Очистить список|off"});
+}
+
+// A name that is not UTF-8 is listed as file managers show it, and still opens its file.
+TEST_F(Recovery, ARecentSetWhoseNameIsNotUtf8IsListedReadablyAndOpens) {
+  const QByteArray bytes = QFile::encodeName(dir.path()) + "/d\xe9j\xe0.pct";
+  const QString odd = pctfile::fileNameFromBytes(bytes);
+  Editor editor(folder());
+  editor.press(5);
+  editor.dialogs->names = {odd};
+  QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(editor.dialogs->said.back(), editor::kSavedText);
+  EXPECT_EQ(recentItems(*editor.window)[0],
+            QStringLiteral("d\\xe9j\\xe0.pct|") + dir.path() + QStringLiteral("/d\\xe9j\\xe0.pct"));
+  struct stat info {};
+  ASSERT_EQ(::stat(bytes.constData(), &info), 0);
+  EXPECT_EQ(info.st_size, 23234);
+
+  editor.press(5);
+  editor.window->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[0]->trigger();
+  EXPECT_EQ(editor.dialogs->said.back(), editor::kReadText);
+  EXPECT_TRUE(editor.session.grid()[5]);
 }
 
 // The environment of an editor run in a private home.

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,9 +22,12 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <exception>
+#include <stdexcept>
 
 #include "editor/editor_session.hpp"
 #include "editor/messages.hpp"
+#include "file/file_names.hpp"
 #include "model/default_set.hpp"
 #include "model/display_options.hpp"
 #include "model/text_picture.hpp"
@@ -347,6 +353,71 @@ TEST_F(Window, SavingOverAnotherExistingFileAsksFirst) {
   key(Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialogs->questions.size(), 3u);
   EXPECT_EQ(bytesOf(fresh).size(), 23234);
+}
+
+TEST_F(Window, SavingOverItsOwnFileChangedByAnotherProgramAsksFirst) {
+  const QString own = dir.filePath(QStringLiteral("own.pct"));
+  const QString other = dir.filePath(QStringLiteral("other.pct"));
+  const auto bytesOf = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const auto anotherProgramWrites = [](const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+  };
+  const auto question = [](const QString& path) {
+    return QStringLiteral("Файл «%1» изменён другой программой после того, как был открыт. "
+                          "Заменить его?")
+        .arg(path);
+  };
+
+  pressLed(1);
+  dialogs->names = {own};
+  key(Qt::Key_S, Qt::ControlModifier);
+  anotherProgramWrites(own, "their work");
+
+  // "Нет" (the default) writes nothing and says nothing more.
+  pressLed(2);
+  dialogs->names = {own};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions, std::vector<QString>{question(own)});
+  EXPECT_EQ(bytesOf(own), QByteArray("their work"));
+  EXPECT_EQ(dialogs->notices.size(), 1u);
+  EXPECT_TRUE(session.hasUnsavedChanges());
+
+  // Asked again until "Да" replaces it; then it is the set's own again.
+  dialogs->names = {own, own};
+  dialogs->confirmations = {true};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(bytesOf(own).size(), 23234);
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions.size(), 2u);
+  EXPECT_EQ(dialogs->notices.size(), 3u);
+
+  // "Сохранить как" to another file asks nothing about the changed one.
+  anotherProgramWrites(own, "theirs again");
+  dialogs->names = {other};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions.size(), 2u);
+  EXPECT_EQ(bytesOf(other).size(), 23234);
+
+  // A file deleted meanwhile is just written again.
+  ASSERT_TRUE(QFile::remove(other));
+  dialogs->names = {other};
+  key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs->questions.size(), 2u);
+  EXPECT_EQ(bytesOf(other).size(), 23234);
+
+  // The unsaved-changes question's save asks too, and "Нет" keeps the window open.
+  anotherProgramWrites(other, "theirs");
+  pressLed(3);
+  dialogs->saveAnswers = {SaveChanges::kSave};
+  dialogs->names = {other};
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(dialogs->questions.back(), question(other));
+  EXPECT_EQ(bytesOf(other), QByteArray("theirs"));
 }
 
 TEST_F(Window, ImportErrorGoesToTheErrorDisplayAndChangesNothing) {
@@ -765,6 +836,73 @@ TEST(Shell, RealFileDialogsShowTheStoredFilterAndAcceptAnyName) {
     };
     EXPECT_TRUE(uitest::withModalDialog<QFileDialog>(
         [&] { EXPECT_EQ(dialogs.askFileName(k.dialog, offered), std::nullopt); }, check));
+  }
+}
+
+TEST(Shell, AnErrorThatEscapesAHandlerIsSaidInRussianWithItsDetail) {
+  struct Case {
+    std::exception_ptr error;
+    const char* text;
+  };
+  const Case cases[] = {
+      {std::make_exception_ptr(std::runtime_error("Stream read error")),
+       "Действие прервано непредвиденной ошибкой. Подробности: Stream read error."},
+      {std::make_exception_ptr(42), "Действие прервано непредвиденной ошибкой."},
+  };
+  for (const Case& c : cases) {
+    inspectBox([&] { showEscapedError(nullptr, QStringLiteral("Zedavozazu"), c.error); },
+               [&](QMessageBox* box) {
+                 EXPECT_EQ(box->windowTitle(), QStringLiteral("Zedavozazu"));
+                 EXPECT_EQ(box->icon(), QMessageBox::Critical);
+                 EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
+               },
+               Qt::Key_Escape);
+  }
+}
+
+// Qt's own file dialog lists a name that is not UTF-8 as file managers show it, "\xNN"
+// for each such byte, where Qt alone shows U+FFFD; chosen there or offered again, it
+// reaches the file by its own bytes.
+TEST(Shell, QtsFileDialogShowsNamesThatAreNotUtf8ReadablyAndReachesTheirFiles) {
+  QTemporaryDir dir;
+  const QByteArray name = QFile::encodeName(dir.path()) + "/d\xe9j\xe0.pct";
+  const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  struct Case {
+    const char* name;
+    QString offered;
+    bool pick;  // chosen in the list, or the name offered accepted as it is
+  };
+  const Case cases[] = {
+      {"chosen in the list", dir.filePath(QStringLiteral("none.pct")), true},
+      {"offered again", pctfile::fileNameFromBytes(name), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QtDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
+    std::optional<QString> chosen;
+    QStringList listed;
+    EXPECT_TRUE(uitest::withModalDialog<QFileDialog>(
+        [&] { chosen = dialogs.askFileName(FileDialog::kOpenSet, c.offered); },
+        [&](QFileDialog* box) {
+          auto* list = box->findChild<QListView*>(QStringLiteral("listView"));
+          if (c.pick && list) {
+            (void)QTest::qWaitFor(
+                [&] { return list->model()->rowCount(list->rootIndex()) > 0; }, 2000);
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+              const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+              listed << index.data().toString();
+              list->setCurrentIndex(index);
+            }
+          }
+          static_cast<QDialog*>(box)->accept();  // QFileDialog's own is protected
+        }));
+    if (c.pick) {
+      EXPECT_EQ(listed, QStringList{QStringLiteral("d\\xe9j\\xe0.pct")});
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(pctfile::fileNameBytes(*chosen), name);
   }
 }
 
