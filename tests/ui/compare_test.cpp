@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
 
 #include "editor/editor_session.hpp"
 #include "model/device_state.hpp"
@@ -334,6 +335,8 @@ TEST_F(DeviceView, ItFollowsEditsAndOpensItsSlotInTheEditor) {
 }
 
 TEST_F(Compare, TheOverviewDimsTheSlotsNoStateShowsAndFollowsTheOptions) {
+  draw(60, {3, 4});  // no state shows it at first
+  session.selectSlot(0);
   action("ViewOverview")->trigger();
   auto* overview = form->findChild<OverviewWindow*>("OverviewWindow");
   ASSERT_NE(overview, nullptr);
@@ -347,10 +350,24 @@ TEST_F(Compare, TheOverviewDimsTheSlotsNoStateShowsAndFollowsTheOptions) {
       SlotThumbnail* thumb = overview->thumbnail(slot);
       EXPECT_EQ(thumb->isUnused(), unused[slot]) << when << " slot " << slot;
       EXPECT_EQ(thumb->toolTip() == text, unused[slot]) << when << " slot " << slot;
-      EXPECT_EQ(thumb->accessibleDescription() == text, unused[slot]) << when << " slot " << slot;
+      // What the picture holds stays said beside why it is dimmed.
+      const QString lit = session.picture(slot) == model::LedGrid{}
+                              ? QStringLiteral("пусто")
+                              : QStringLiteral("светится %1 из 352")
+                                    .arg(std::count(session.picture(slot).begin(),
+                                                    session.picture(slot).end(), true));
+      EXPECT_EQ(thumb->accessibleDescription(),
+                unused[slot] ? lit + QStringLiteral("; при текущих параметрах отображения не "
+                                                    "показывается")
+                             : lit)
+          << when << " slot " << slot;
     }
   };
   check("at start");
+  EXPECT_EQ(overview->thumbnail(58)->accessibleDescription(),
+            QStringLiteral("пусто; при текущих параметрах отображения не показывается"));
+  EXPECT_EQ(overview->thumbnail(60)->accessibleDescription(),
+            QStringLiteral("светится 2 из 352; при текущих параметрах отображения не показывается"));
   EXPECT_TRUE(overview->thumbnail(58)->isUnused());
   EXPECT_FALSE(overview->thumbnail(17)->isUnused());
   const QImage shown = overview->thumbnail(17)->grab().toImage();
