@@ -217,7 +217,8 @@ void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LedGridWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (!stroking_) return;
+  // Only the button that began the stroke ends it.
+  if (!stroking_ || event->button() != strokeButton_) return;
   stroking_ = false;
   emit strokeEnded();
   updateCursor(event->position().toPoint());
@@ -237,10 +238,13 @@ void LedGridWidget::focusOutEvent(QFocusEvent*) {
 }
 
 void LedGridWidget::press(const QPoint& pos, Qt::MouseButton button) {
-  if (stroking_) emit strokeEnded();  // another button during a stroke starts a new one
+  // Another button during a stroke is ignored: the stroke goes on as its first button
+  // began it, and no second step starts at the same LED.
+  if (stroking_) return;
   const QPoint inWindow = pos + render::kPanelRect.topLeft();
   under_ = model::ledAt(inWindow.x(), inWindow.y());
   stroking_ = under_.has_value();
+  strokeButton_ = button;
   lastPos_ = inWindow;
   if (under_) {
     emit strokeBegun(*under_, button != Qt::RightButton);

@@ -49,12 +49,13 @@ class LedGridWidget : public QWidget {
 
  signals:
   // A press of any mouse button on LED n (the second press of a double click too): with
-  // the left button `lit`, with the right one not.
+  // the left button `lit`, with the right one not. A press of another button while one
+  // is held is ignored.
   void strokeBegun(model::LedNumber n, bool lit);
   // While the button stays down: each further LED the pointer enters, in order along its
   // path, so a fast move leaves no gaps; `constrain` while Shift is held.
   void strokeMoved(model::LedNumber n, bool constrain);
-  // The release ends the stroke.
+  // The release of the button that began the stroke ends it.
   void strokeEnded();
   // The keyboard's cursor moved to n.
   void cursorMoved(model::LedNumber n);
@@ -86,6 +87,7 @@ class LedGridWidget : public QWidget {
   QString comparedCaption_;
   // The stroke under way: set by a press on an LED, cleared by the release.
   bool stroking_ = false;
+  Qt::MouseButton strokeButton_ = Qt::NoButton;  // the button that began it
   QPoint lastPos_;                         // in window coordinates
   std::optional<model::LedNumber> under_;  // the LED the pointer is over
   editor::DrawingOverlay overlay_;

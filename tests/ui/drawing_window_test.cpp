@@ -158,6 +158,57 @@ TEST_F(DrawingWindow, ALineByMouseIsTheModelsLineAndTheRightButtonDrawsDark) {
   EXPECT_EQ(grid->grid(), expected);
 }
 
+// The other button pressed mid-drag and let go before or after the first: the first
+// button's shape alone, as one step, and no LED darkened where the second was pressed.
+TEST_F(DrawingWindow, ASecondButtonDuringADragIsIgnored) {
+  enum class Shape { kPoint, kLine, kRectangle };
+  struct Case {
+    const char* tool;
+    Shape shape;
+    bool firstLetGoFirst;
+  };
+  const LedPosition a{3, 1};
+  for (const Case& c : {Case{"DrawRectangle", Shape::kRectangle, false},
+                        Case{"DrawRectangle", Shape::kRectangle, true},
+                        Case{"DrawLine", Shape::kLine, false},
+                        Case{"DrawPencil", Shape::kPoint, false}}) {
+    SCOPED_TRACE(std::string(c.tool) + (c.firstLetGoFirst ? ", left let go first" : ""));
+    session.clearSlot();
+    const int steps = session.history().count();
+    action(c.tool)->trigger();
+    // The pencil paints where the pointer goes: it stays on one LED.
+    const LedPosition b = c.shape == Shape::kPoint ? a : LedPosition{12, 6};
+    QTest::mousePress(grid, Qt::LeftButton, {}, centre(a));
+    moveTo(b, Qt::LeftButton);
+    QTest::mousePress(grid, Qt::RightButton, {}, centre(b));
+    moveTo(b, Qt::LeftButton | Qt::RightButton);
+    if (c.firstLetGoFirst) {
+      QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(b));
+      QTest::mouseRelease(grid, Qt::RightButton, {}, centre(b));
+    } else {
+      QTest::mouseRelease(grid, Qt::RightButton, {}, centre(b));
+      moveTo(b, Qt::LeftButton);
+      QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(b));
+    }
+    model::LedGrid expected{};
+    switch (c.shape) {
+      case Shape::kPoint:
+        expected[model::ledNumber(a.column, a.row)] = true;
+        break;
+      case Shape::kLine:
+        model::paint(expected, model::lineLeds(b, a), true);
+        break;
+      case Shape::kRectangle:
+        model::paint(expected, model::rectangleOutline(a, b), true);
+        break;
+    }
+    EXPECT_EQ(session.grid(), expected);
+    EXPECT_EQ(grid->grid(), expected);
+    EXPECT_EQ(session.history().count(), steps + 1);
+    EXPECT_FALSE(session.strokeUnderWay());
+  }
+}
+
 TEST_F(DrawingWindow, EscDuringADragDropsTheShapeAndShiftMakesASquare) {
   action("DrawRectangle")->trigger();
   QTest::mousePress(grid, Qt::LeftButton, {}, centre({1, 1}));
