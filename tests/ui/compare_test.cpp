@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -226,6 +227,43 @@ TEST_F(Compare, AnySlotIsChosenFromTheListOfCaptions) {
                                             [](QInputDialog* dialog) { dialog->reject(); }));
   EXPECT_TRUE(action("ViewCompareNothing")->isChecked());
   EXPECT_EQ(session.comparedSlot(), std::nullopt);
+}
+
+// The dialog starts at what is compared now, else at the current slot, shows its whole
+// title and says "ОК" and "Отмена" as the other dialogs do.
+TEST_F(Compare, TheSlotDialogStartsWhereTheUserIsAndReadsAsTheOthers) {
+  struct Case {
+    const char* compare;  // the item chosen before, if any
+    int current;
+    int preselected;
+  };
+  for (const Case& c : {Case{nullptr, 7, 7}, Case{"ViewComparePrevious", 12, 11},
+                        Case{"ViewCompareNext", 40, 41}, Case{"ViewCompareNothing", 65, 65}}) {
+    SCOPED_TRACE(c.compare ? c.compare : "nothing chosen");
+    session.selectSlot(c.current);
+    if (c.compare) action(c.compare)->trigger();
+    QString preselected;
+    QStringList buttons;
+    int width = 0, titleWidth = 0;
+    ASSERT_TRUE(uitest::withModalDialog<QInputDialog>(
+        [&] { action("ViewCompareSlot")->trigger(); },
+        [&](QInputDialog* dialog) {
+          preselected = dialog->findChild<QComboBox*>()->currentText();
+          for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            buttons << button->text();
+          }
+          width = dialog->width();
+          QFont bold = dialog->font();
+          bold.setBold(true);
+          titleWidth = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle());
+          dialog->reject();
+        }));
+    EXPECT_EQ(preselected, caption(c.preselected));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
+    // Beside a title bar's icon and three buttons.
+    EXPECT_GE(width, titleWidth + 4 * 20);
+  }
 }
 
 class DeviceView : public Compare {
