@@ -104,7 +104,10 @@ DeviceWindow::DeviceWindow(editor::EditorSession& session, QWidget* parent)
     look_.reset();
     draw();
   });
-  connect(open_, &QPushButton::clicked, this, [this] { session_.selectSlot(shown_); });
+  connect(open_, &QPushButton::clicked, this, [this] {
+    session_.selectSlot(shown_);
+    emit openedInEditor();
+  });
   connect(&session_, &editor::EditorSession::changed, this, &DeviceWindow::refresh);
   takeState();
 }

@@ -30,6 +30,10 @@ class DeviceWindow : public QWidget {
   // How many times the picture was drawn: once per change that reaches it.
   int drawCount() const { return drawCount_; }
 
+ signals:
+  // "Открыть в редакторе" made the shown slot current: the editor is wanted in front.
+  void openedInEditor();
+
  private:
   void refresh(const editor::SessionChange& change);
   // The boxes to the state, the rows that state reads, then the picture.

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "editor/session_recovery.hpp"
 #include "model/display_options.hpp"
@@ -227,6 +228,8 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   if (files_->settleUnsavedChanges()) {
     // Saved, not to be saved, or nothing unsaved: no copy is needed any more.
     if (recovery_) recovery_->close();
+    // Standing on its own, it would keep the application running.
+    if (deviceWindow_) deviceWindow_->close();
     event->accept();
   } else {
     event->ignore();
@@ -321,10 +324,22 @@ void EditorWindow::showDeviceWindow() {
   if (!deviceWindow_) {
     deviceWindow_ = new DeviceWindow(session_, this);
     deviceWindow_->addActions(actions());  // the menus' shortcuts work there too
+    // A window manager keeps a window above the one it belongs to; this one stands on its
+    // own, so that "Открыть в редакторе" can bring the editor in front of it.
+    deviceWindow_->winId();
+    deviceWindow_->windowHandle()->setTransientParent(nullptr);
+    connect(deviceWindow_, &DeviceWindow::openedInEditor, this, &EditorWindow::comeForward);
   }
   deviceWindow_->show();
   deviceWindow_->raise();
   deviceWindow_->activateWindow();
+}
+
+void EditorWindow::comeForward() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
 }
 
 // The text decides: an entry's text chooses it, any other text counts as the second.

@@ -67,6 +67,8 @@ class EditorWindow : public QMainWindow {
   void selectSlot();
   void showOverview(bool shown);
   void showDeviceWindow();
+  // Un-minimised, raised and active: for a view that hands the user back to the editor.
+  void comeForward();
   // The compared slot's picture behind the grid.
   void showComparison();
   // Puts the frame at its fixed place, moved just enough to fit the screen it opens on.

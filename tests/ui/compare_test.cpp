@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 
 #include "editor/editor_session.hpp"
@@ -370,6 +371,31 @@ TEST_F(DeviceView, ItFollowsEditsAndOpensItsSlotInTheEditor) {
   window->findChild<QSpinBox*>("DeviceScale")->setValue(8);
   EXPECT_EQ(window->drawCount(), draws + 1);
   EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), render::deviceLookSize(8));
+}
+
+// "Открыть в редакторе" hands the user to the editor: in front, even from minimised, with
+// the slot current. The device window is no window the editor must stay beneath, and it
+// closes with the editor.
+TEST_F(DeviceView, OpeningInTheEditorBringsTheEditorInFront) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(window->windowHandle()->transientParent(), nullptr);
+  for (const bool minimised : {false, true}) {
+    SCOPED_TRACE(minimised ? "editor minimised" : "editor behind");
+    session.selectSlot(0);
+    box("DeviceKind")->setCurrentIndex(minimised ? 5 : 1);
+    const int shown = window->shownSlot();
+    ASSERT_NE(shown, 0);
+    if (minimised) form->setWindowState(Qt::WindowMinimized);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->findChild<QPushButton*>("DeviceOpen")->click();
+    EXPECT_EQ(session.currentSlot(), shown);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_FALSE(form->isMinimized());
+  }
+  form->close();
+  EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(Compare, TheOverviewDimsTheSlotsNoStateShowsAndFollowsTheOptions) {
