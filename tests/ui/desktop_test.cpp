@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +31,8 @@
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "ui/application_shell.hpp"
+#include "render/device_look.hpp"
+#include "ui/device_window.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/window_placement.hpp"
@@ -254,6 +258,40 @@ TEST(Screen, EveryControlCanBeScrolledIntoView) {
         << control->objectName().toStdString();
   }
   EXPECT_GE(checked, 9);
+}
+
+// "Как на устройстве" at its largest "Масштаб" on every screen CTest fakes: the frame stays
+// on the screen, the picture is drawn no wider than the window, and every control can be
+// scrolled into view.
+TEST(Screen, EveryControlOfTheDeviceWindowIsOnTheScreen) {
+  ShownWindow shown;
+  shown.form->findChild<QAction*>("ViewDevice")->trigger();
+  auto* window = shown.form->findChild<DeviceWindow*>("DeviceWindow");
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  window->findChild<QSpinBox*>("DeviceScale")->setValue(render::kMaxDeviceLookPitch);
+  QCoreApplication::processEvents();
+  const QRect available = window->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window->frameGeometry()))
+      << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " on "
+      << available.width() << "x" << available.height();
+  auto* area = window->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  QWidget* viewport = area->viewport();
+  auto* picture = window->findChild<QLabel*>("DevicePicture");
+  EXPECT_LE(picture->pixmap().deviceIndependentSize().width(), viewport->width());
+  const QSize largest = render::deviceLookSize(render::kMaxDeviceLookPitch);
+  if (available.width() > largest.width() + 100) {  // room enough: drawn as chosen
+    EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(),
+              largest);
+  }
+  for (const char* name : {"DeviceInput", "DeviceKind", "DeviceScale", "DeviceOpen"}) {
+    auto* control = window->findChild<QWidget*>(name);
+    area->ensureWidgetVisible(control, 0, 0);
+    const QRect seen =
+        QRect(control->mapTo(viewport, QPoint()), control->size()) & viewport->rect();
+    EXPECT_EQ(seen.size(), control->size().boundedTo(viewport->size())) << name;
+  }
 }
 
 // Run at QT_SCALE_FACTOR 1.5 and 2 by CTest, and at 1 with the rest. Each device pixel of
