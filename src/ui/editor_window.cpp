@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
@@ -201,7 +202,21 @@ void EditorWindow::buildControls(QWidget* client) {
   status->addWidget(position);
 }
 
+bool EditorWindow::overviewInView() const {
+  return overview_ && overview_->isVisible() && !overview_->isMinimized() &&
+         overview_->windowHandle() && overview_->windowHandle()->isExposed();
+}
+
 void EditorWindow::showOverview(bool shown) {
+  QAction* item = menus_->overviewAction();
+  // A window manager minimises and restores the overview on its own, with the main window
+  // or without, and may not say so: a request to close an overview out of view brings it
+  // back instead.
+  if (!shown && overview_ && !overviewInView()) {
+    const QSignalBlocker quiet(item);
+    item->setChecked(true);
+    shown = true;
+  }
   if (!shown) {
     if (overview_) overview_->close();
     return;
@@ -215,6 +230,17 @@ void EditorWindow::showOverview(bool shown) {
       menus_->overviewAction()->setChecked(false);
       session_.collapseSelection();
     });
+    // Brought back by the window manager (with the main window): the item says so.
+    connect(overview_, &OverviewWindow::shown, this, [this] {
+      const QSignalBlocker quiet(menus_->overviewAction());
+      menus_->overviewAction()->setChecked(true);
+    });
+  }
+  if (overview_->isVisible() && !overviewInView()) {
+    // Minimised or unmapped behind Qt's back: mapped afresh, which every window manager
+    // shows; the hide on the way is no closing.
+    const QSignalBlocker quiet(overview_);
+    overview_->hide();
   }
   // Minimised, it counts as closed (hideEvent()); shown so, it would stay an icon, and the
   // window manager would minimise the main window it belongs to as well.
@@ -222,6 +248,10 @@ void EditorWindow::showOverview(bool shown) {
   overview_->show();
   overview_->raise();
   overview_->activateWindow();
+  if (!item->isChecked()) {
+    const QSignalBlocker quiet(item);
+    item->setChecked(true);
+  }
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

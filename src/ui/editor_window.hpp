@@ -66,6 +66,8 @@ class EditorWindow : public QMainWindow {
   void clearOnFirstActivation();
   void selectSlot();
   void showOverview(bool shown);
+  // Shown, not minimised and mapped: what the user sees, whatever Qt was told.
+  bool overviewInView() const;
   void showDeviceWindow();
   // Un-minimised, raised and active: for a view that hands the user back to the editor.
   void comeForward();
