@@ -20,6 +20,7 @@
 #include "model/display_options.hpp"
 #include "model/slot_catalogue.hpp"
 #include "render/app_icon.hpp"
+#include "ui/arrow_keys.hpp"
 #include "ui/client_scroll_area.hpp"
 #include "ui/device_window.hpp"
 #include "ui/edit_actions.hpp"
@@ -191,6 +192,7 @@ void EditorWindow::buildControls(QWidget* client) {
                       pasteButton_, rateModeBox_, idleModeBox_, clearButton_,  ledGrid_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   slotList_->setFocus();  // the focus is in the list when the window first takes it
+  new ArrowKeys(client, ledGrid_, session_);
 
   // Below the client area, so the controls keep their places.
   QStatusBar* status = statusBar();

@@ -12,7 +12,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "editor/editor_session.hpp"
 #include "exchange/text_form.hpp"
@@ -254,6 +256,64 @@ TEST_F(DrawingWindow, TheSelectionMovesWithTheMouseAndArrowsAndEnterPutsItDown) 
   const model::SlotIndex slot = session.currentSlot();
   key(Qt::Key_Down);
   EXPECT_EQ(session.currentSlot(), slot + 1);
+}
+
+// With a block marked, the arrows act where the user last worked: on the marking right
+// after a press on the grid, on the focused control after a click on it or on another
+// control, or after a change of slot. The focus stays in the list through LED presses.
+TEST_F(DrawingWindow, TheArrowsActWhereTheUserLastWorked) {
+  auto* list = form->findChild<SlotList*>("ListBox1");
+  auto* copy = form->findChild<QPushButton*>("Button1");
+  ASSERT_TRUE(list && copy);
+  const auto clickListEntry = [&](int row) {
+    QWidget* viewport = list->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> after;  // what the user does once the block is marked
+    bool markingMoves;            // Right moves the marking rather than the control's
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, true},
+      {"a click on the slot list", [&] { clickListEntry(session.currentSlot()); }, false},
+      {"a click on a button", [&] { QTest::mouseClick(copy, Qt::LeftButton); }, false},
+      {"a click on the list, then the block moved on the grid",
+       [&] {
+         clickListEntry(session.currentSlot());
+         drag({3, 3}, {4, 3});
+       },
+       true},
+      {"Tab to a control", [&] { key(Qt::Key_Tab); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session.selectSlot(3);
+    list->setFocus();
+    action("DrawSelect")->trigger();
+    drag({2, 2}, {5, 4});
+    ASSERT_TRUE(session.hasSelection());
+    ASSERT_TRUE(list->hasFocus()) << "a press leaves the focus where it is";
+    c.after();
+    const std::optional<model::LedRect> before = session.overlay().selection;
+    key(Qt::Key_Right);
+    EXPECT_EQ(session.overlay().selection != before, c.markingMoves);
+    key(Qt::Key_Escape);
+    session.cancelSelection();
+  }
+
+  // Switching slots in the list hands it its arrows, and Home and Down then walk the list.
+  session.selectSlot(3);
+  list->setFocus();
+  drag({2, 2}, {5, 4});
+  clickListEntry(7);
+  ASSERT_EQ(session.currentSlot(), 7);
+  drag({2, 2}, {5, 4});
+  session.selectSlot(9);  // from elsewhere, as the overview does
+  key(Qt::Key_Home);
+  key(Qt::Key_Down);
+  EXPECT_EQ(session.currentSlot(), 1);
 }
 
 TEST_F(DrawingWindow, TheOverviewKeepsItsArrowsWhileASelectionExists) {
