@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -20,6 +21,7 @@
 #include "model/display_options.hpp"
 #include "model/slot_catalogue.hpp"
 #include "render/app_icon.hpp"
+#include "render/led_painter.hpp"
 #include "ui/arrow_keys.hpp"
 #include "ui/client_scroll_area.hpp"
 #include "ui/device_window.hpp"
@@ -39,6 +41,7 @@ namespace {
 
 constexpr QSize kClientSize{1264, 295};
 constexpr QPoint kFramePosition{229, 393};
+constexpr int kNarrowestBox = 64;  // an option box shows a few letters and its arrow
 
 // The font of the window's texts (not the LEDs' pixel font, which draws on the matrix).
 QFont windowFont(int pixelHeight) {
@@ -87,10 +90,12 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
   setWindowIcon(render::applicationIcon());
   setFont(windowFont(11));
 
-  auto* client = new QWidget(this);
-  client->setFixedSize(kClientSize);
-  setCentralWidget(new ClientScrollArea(client, this));
-  buildControls(client);
+  client_ = new QWidget(this);
+  client_->setFixedSize(kClientSize);
+  auto* area = new ClientScrollArea(client_, this);
+  area->setFitter([this](QSize room) { fitClient(room); });
+  setCentralWidget(area);
+  buildControls(client_);
   files_ = new FileActions(session_, *dialogs_, this);
   edits_ = new EditActions(session_, *dialogs_, *files_, this);
   menus_ = new Menus(this, session_, *files_, *edits_);
@@ -193,6 +198,14 @@ void EditorWindow::buildControls(QWidget* client) {
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   slotList_->setFocus();  // the focus is in the list when the window first takes it
   new ArrowKeys(client, ledGrid_, session_);
+
+  // Their places at the panel's full size, from which a smaller panel moves them.
+  for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != ledGrid_) placed_.push_back({control, control->geometry()});
+  }
+  // A box made narrow by a small panel still lists its entries whole.
+  rateModeBox_->view()->setMinimumWidth(rateModeBox_->width());
+  idleModeBox_->view()->setMinimumWidth(idleModeBox_->width());
 
   // Below the client area, so the controls keep their places.
   QStatusBar* status = statusBar();
@@ -303,6 +316,62 @@ void EditorWindow::setRecentSets(editor::RecentSets* recentSets) {
 void EditorWindow::showRecoveryNotice(const QString& text) {
   // Said once and without a box: editing goes on, the pictures stay in memory.
   setWindowTitle(title_ + QStringLiteral(" — ") + text);
+}
+
+void EditorWindow::fitClient(QSize room) {
+  layOutClient(1);
+  QLayout* frame = layout();
+  frame->setSizeConstraint(QLayout::SetFixedSize);
+  frame->invalidate();
+  // The menu bar, the tool bar and the status bar keep their heights; the client area
+  // spans the window's width.
+  const int around = frame->totalSizeHint().height() - kClientSize.height();
+  const QSize panel = render::kPanelRect.size();
+  const QSize rest = kClientSize - panel;
+  // A pixel to spare: the panel's size is rounded up.
+  const qreal wide = qreal(room.width() - rest.width() - 1) / panel.width();
+  const qreal high = qreal(room.height() - around - rest.height() - 1) / panel.height();
+  // Below the smallest scale the option boxes would be too narrow to use: the rest scrolls.
+  layOutClient(std::max(std::min({1.0, wide, high}), smallestPanelScale()));
+}
+
+qreal EditorWindow::smallestPanelScale() const {
+  // Laid out at the full size: how far the list may come left while both boxes keep
+  // kNarrowestBox before it.
+  const QRect first = rateModeBox_->geometry(), second = idleModeBox_->geometry();
+  const int rowEnd = second.x() + second.width();
+  const int gap = second.x() - (first.x() + first.width());
+  const int spare = rowEnd - first.x() - gap - 2 * kNarrowestBox;
+  return std::max(0.1, 1.0 - qreal(spare) / render::kPanelRect.width());
+}
+
+void EditorWindow::layOutClient(qreal scale) {
+  ledGrid_->setScale(scale);
+  const int dx = render::kPanelRect.width() - ledGrid_->width();
+  const int dy = render::kPanelRect.height() - ledGrid_->height();
+  QRect first, second;
+  for (const auto& [control, at] : placed_) {
+    if (at.top() >= kClientSize.height()) continue;  // below the client area: never shown
+    if (at.left() > render::kPanelRect.right()) {
+      // Beside the panel, as tall as the panel and the row below it.
+      control->setGeometry(at.adjusted(-dx, 0, -dx, -dy));
+    } else if (at.top() > render::kPanelRect.bottom()) {
+      control->move(at.topLeft() - QPoint(0, dy));  // the row below the panel
+    }
+    if (control == rateModeBox_) first = at;
+    if (control == idleModeBox_) second = at;
+  }
+  // The option boxes share what the row has before the list, in their proportion.
+  const int end = second.x() + second.width() - dx;  // as far from the list as before
+  const int gap = second.x() - (first.x() + first.width());
+  const int room = end - first.x() - gap;
+  const int natural = first.width() + second.width();
+  const int firstWidth = room >= natural ? first.width() : room * first.width() / natural;
+  const int secondWidth = room >= natural ? second.width() : room - firstWidth;
+  rateModeBox_->setGeometry(first.left(), first.top() - dy, firstWidth, first.height());
+  idleModeBox_->setGeometry(first.left() + firstWidth + gap, second.top() - dy, secondWidth,
+                            second.height());
+  client_->setFixedSize(kClientSize - QSize(dx, dy));
 }
 
 void EditorWindow::placeFrame() {

@@ -260,6 +260,54 @@ TEST(Screen, EveryControlCanBeScrolledIntoView) {
   EXPECT_GE(checked, 9);
 }
 
+// Run on every screen CTest fakes. Where the fixed layout does not fit, the panel is drawn
+// smaller: every LED shows and answers a click at its centre, nothing scrolls, the list
+// stands beside the panel and the row of buttons and boxes below it as at full size. On
+// the large screen this is the fixed layout itself.
+TEST(Screen, EveryControlAndEveryLedShowsWithoutScrolling) {
+  ShownWindow shown;
+  EditorWindow& form = *shown.form;
+  const QRect available = form.screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(form.frameGeometry()))
+      << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+  auto* area = qobject_cast<QScrollArea*>(form.centralWidget());
+  ASSERT_NE(area, nullptr);
+  QWidget* client = area->widget();
+  QWidget* viewport = area->viewport();
+  EXPECT_LE(client->width(), viewport->width());
+  EXPECT_LE(client->height(), viewport->height());
+  LedGridWidget* grid = shown.grid();
+  const qreal scale = grid->width() / 1089.0;
+  if (available.width() >= 1400) {  // room enough: the fixed layout itself
+    EXPECT_EQ(grid->geometry(), QRect(8, 8, 1089, 225));
+  }
+  const QRect panel = grid->geometry();
+  const auto* list = form.findChild<QWidget*>("ListBox1");
+  EXPECT_EQ(list->geometry(), QRect(panel.right() + 8, 8, 153, panel.height() + 48));
+  for (const char* name : {"Button3", "Bevel1", "Button1", "Button2", "ComboBox1", "ComboBox2"}) {
+    const QRect at = form.findChild<QWidget*>(name)->geometry();
+    EXPECT_EQ(at.top(), panel.bottom() + 24) << name;
+    EXPECT_LE(at.right(), list->geometry().left() - 31) << name;
+  }
+  EXPECT_EQ(client->size(), QSize(list->geometry().right() + 8, panel.bottom() + 63));
+
+  // Each LED at the centre of its square, scaled as the panel is.
+  for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
+    const model::Square s = model::ledSquare(n);
+    const QPointF centre = (QPointF(s.x + 12.5, s.y + 12.5) - QPointF(8, 8)) * scale;
+    QTest::mouseClick(grid, Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(shown.store.grid()[n]) << "LED " << n;
+    const QPoint seen = grid->mapTo(viewport, centre.toPoint());
+    ASSERT_TRUE(viewport->rect().contains(seen)) << "LED " << n;
+  }
+  // Drawn as lit where it is: the middle of the last LED is white.
+  const QImage picture = grid->grab().toImage();
+  const model::Square last = model::ledSquare(model::ledNumber(43, 7));
+  const QPointF centre = (QPointF(last.x + 12.5, last.y + 12.5) - QPointF(8, 8)) * scale;
+  EXPECT_EQ(picture.pixelColor((centre * picture.devicePixelRatio()).toPoint()).rgb(),
+            QColor(Qt::white).rgb());
+}
+
 // "Как на устройстве" at its largest "Масштаб" on every screen CTest fakes: the frame stays
 // on the screen, the picture is drawn no wider than the window, and every control can be
 // scrolled into view.
