@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QStyle>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "model/slot_catalogue.hpp"

@@ -1,5 +1,6 @@
 #include "ui/editor_window.hpp"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,13 +10,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "editor/session_recovery.hpp"
 #include "model/display_options.hpp"

@@ -193,9 +193,8 @@ void LedGridWidget::updateCursor(const QPoint& pos) {
       shape = Qt::PointingHandCursor;
       break;
     case Tool::kSelect:
-      shape = frameRect(overlay_.selection).contains(toWindow(pos))
-                  ? Qt::SizeAllCursor
-                  : Qt::CrossCursor;
+      shape = frameRect(overlay_.selection).contains(toWindow(pos)) ? Qt::SizeAllCursor
+                                                                    : Qt::CrossCursor;
       break;
   }
   if (cursor().shape() != shape) setCursor(shape);

@@ -100,8 +100,8 @@ class LedGridWidget : public QWidget {
   // The stroke under way: set by a press on an LED, cleared by the release.
   bool stroking_ = false;
   Qt::MouseButton strokeButton_ = Qt::NoButton;  // the button that began it
-  QPoint lastPos_;                         // in window coordinates
-  std::optional<model::LedNumber> under_;  // the LED the pointer is over
+  QPoint lastPos_;                               // in window coordinates
+  std::optional<model::LedNumber> under_;        // the LED the pointer is over
   editor::DrawingOverlay overlay_;
   editor::Tool tool_ = editor::Tool::kPencil;
 

@@ -430,8 +430,9 @@ TEST_F(Compare, TheOverviewDimsTheSlotsNoStateShowsAndFollowsTheOptions) {
   check("at start");
   EXPECT_EQ(overview->thumbnail(58)->accessibleDescription(),
             QStringLiteral("пусто; при текущих параметрах отображения не показывается"));
-  EXPECT_EQ(overview->thumbnail(60)->accessibleDescription(),
-            QStringLiteral("светится 2 из 352; при текущих параметрах отображения не показывается"));
+  EXPECT_EQ(
+      overview->thumbnail(60)->accessibleDescription(),
+      QStringLiteral("светится 2 из 352; при текущих параметрах отображения не показывается"));
   EXPECT_TRUE(overview->thumbnail(58)->isUnused());
   EXPECT_FALSE(overview->thumbnail(17)->isUnused());
   const QImage shown = overview->thumbnail(17)->grab().toImage();

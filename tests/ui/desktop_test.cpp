@@ -28,10 +28,10 @@
 #include "editor/set_files.hpp"
 #include "file/file_names.hpp"
 #include "model/image_store.hpp"
+#include "render/device_look.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "ui/application_shell.hpp"
-#include "render/device_look.hpp"
 #include "ui/device_window.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
@@ -330,8 +330,7 @@ TEST(Screen, EveryControlOfTheDeviceWindowIsOnTheScreen) {
   EXPECT_LE(picture->pixmap().deviceIndependentSize().width(), viewport->width());
   const QSize largest = render::deviceLookSize(render::kMaxDeviceLookPitch);
   if (available.width() > largest.width() + 100) {  // room enough: drawn as chosen
-    EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(),
-              largest);
+    EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), largest);
   }
   for (const char* name : {"DeviceInput", "DeviceKind", "DeviceScale", "DeviceOpen"}) {
     auto* control = window->findChild<QWidget*>(name);

@@ -170,10 +170,10 @@ TEST_F(DrawingWindow, ASecondButtonDuringADragIsIgnored) {
     bool firstLetGoFirst;
   };
   const LedPosition a{3, 1};
-  for (const Case& c : {Case{"DrawRectangle", Shape::kRectangle, false},
-                        Case{"DrawRectangle", Shape::kRectangle, true},
-                        Case{"DrawLine", Shape::kLine, false},
-                        Case{"DrawPencil", Shape::kPoint, false}}) {
+  for (const Case& c :
+       {Case{"DrawRectangle", Shape::kRectangle, false},
+        Case{"DrawRectangle", Shape::kRectangle, true}, Case{"DrawLine", Shape::kLine, false},
+        Case{"DrawPencil", Shape::kPoint, false}}) {
     SCOPED_TRACE(std::string(c.tool) + (c.firstLetGoFirst ? ", left let go first" : ""));
     session.clearSlot();
     const int steps = session.history().count();
@@ -267,8 +267,7 @@ TEST_F(DrawingWindow, TheArrowsActWhereTheUserLastWorked) {
   ASSERT_TRUE(list && copy);
   const auto clickListEntry = [&](int row) {
     QWidget* viewport = list->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   };
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 // The overview of the set: its window, its thumbnails, and the edits that reach the slots
 // selected in it, driven through the main window and the overview as the user drives them.
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTest>
-#include <qpa/qwindowsysteminterface.h>
 #include <functional>
 #include <map>
 
@@ -455,8 +455,8 @@ TEST_F(Overview, TheShortcutBringsBackAnOverviewTheWindowManagerHid) {
     if (!overview || !overview->isVisible()) open();
     ASSERT_TRUE(viewAction->isChecked());
     c.hide(form.get(), overview);
-    const bool inView = overview->isVisible() && !overview->isMinimized() &&
-                        overview->windowHandle()->isExposed();
+    const bool inView =
+        overview->isVisible() && !overview->isMinimized() && overview->windowHandle()->isExposed();
     EXPECT_EQ(inView, c.restoredWithTheMainWindow);
     EXPECT_EQ(viewAction->isChecked(), c.checked) << "in step";
     form->activateWindow();
