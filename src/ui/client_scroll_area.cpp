@@ -33,6 +33,7 @@ void fitToScreen(QWidget* window) {
   // The frame is known once the window is shown; before, it is taken as none.
   const QSize frame = window->frameGeometry().size() - window->geometry().size();
   const QSize room = screen->availableGeometry().size() - frame;
+  if (const auto* area = window->findChild<ClientScrollArea*>()) area->fitClient(room);
   QLayout* layout = window->layout();
   // The natural size as the layout would fix it, whatever constraint holds now.
   layout->setSizeConstraint(QLayout::SetFixedSize);

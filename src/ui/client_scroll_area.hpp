@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollArea>
+#include <functional>
 
 namespace ui {
 
@@ -15,12 +16,23 @@ class ClientScrollArea : public QScrollArea {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+  // Lays the client out for a window of at most `room` (fitToScreen()): given, the client
+  // may make itself smaller before anything scrolls.
+  void setFitter(std::function<void(QSize room)> fitter) { fitter_ = std::move(fitter); }
+  void fitClient(QSize room) const {
+    if (fitter_) fitter_(room);
+  }
+
+ private:
+  std::function<void(QSize room)> fitter_;
 };
 
-// Fits `window` to the screen it is on: its natural size (its size hint) and fixed where
-// that and `frame` (the title bar and borders) fit the screen's free area, else as large
-// as the area and resizable up to the natural size, so that its scroll area reaches every
-// control. Follows moves to another screen and changes of the free area.
+// Fits `window` to the screen it is on: first its client area lays itself out for the room
+// (ClientScrollArea::setFitter()), then the window takes its natural size (its size hint)
+// and is fixed where that and `frame` (the title bar and borders) fit the screen's free
+// area, else as large as the area and resizable up to the natural size, so that its scroll
+// area reaches every control.
 void fitToScreen(QWidget* window);
 // Calls fitToScreen() again whenever the window's screen, or that screen's free area,
 // changes. The window must have a native window handle (be shown once).

@@ -1,6 +1,8 @@
 #include "ui/compare_menu.hpp"
 
 #include <QActionGroup>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -10,6 +12,20 @@
 namespace ui {
 
 using editor::CompareWith;
+
+namespace {
+
+// Wide enough for a window manager's title bar to show the whole title: set in bold, a
+// size larger than the dialog's text, beside the icon and three buttons.
+int titleBarWidth(const QWidget& window) {
+  QFont font = window.font();
+  font.setBold(true);
+  font.setPixelSize(QFontInfo(window.font()).pixelSize() * 5 / 4);
+  constexpr int kIconAndButtons = 4 * 24;
+  return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kIconAndButtons;
+}
+
+}  // namespace
 
 CompareMenu::CompareMenu(QMenu* viewMenu, QMainWindow* window, editor::EditorSession& session)
     : QObject(window), window_(window), session_(session) {
@@ -67,7 +83,11 @@ void CompareMenu::chooseSlot() {
   dialog.setLabelText(QStringLiteral("Слот:"));
   dialog.setComboBoxItems(captions);
   dialog.setComboBoxEditable(false);
-  dialog.setTextValue(captions[session_.comparison().chosenSlot()]);
+  dialog.setOkButtonText(QStringLiteral("ОК"));
+  dialog.setCancelButtonText(QStringLiteral("Отмена"));
+  // What is compared now, else the slot on the grid: the choice starts where the user is.
+  dialog.setTextValue(captions[session_.comparedSlot().value_or(session_.currentSlot())]);
+  dialog.setMinimumWidth(titleBarWidth(dialog));
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (accepted) {
     session_.compareWith(CompareWith::kSlot,

@@ -11,6 +11,7 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace ui {
@@ -18,7 +19,8 @@ namespace ui {
 // "Как на устройстве": a window of its own, not modal, that shows the picture the device
 // would show in a state the user sets up, drawn as its LEDs look. The slot follows the
 // state and the session's display options; the picture follows every edit. It is drawn
-// once per change that touches it, never per paint.
+// once per change that touches it, never per paint. It never grows past the screen's free
+// area: the picture is drawn smaller where the screen is narrow, and the rest scrolls.
 class DeviceWindow : public QWidget {
   Q_OBJECT
 
@@ -30,14 +32,28 @@ class DeviceWindow : public QWidget {
   // How many times the picture was drawn: once per change that reaches it.
   int drawCount() const { return drawCount_; }
 
+ signals:
+  // "Открыть в редакторе" made the shown slot current: the editor is wanted in front.
+  void openedInEditor();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void refresh(const editor::SessionChange& change);
+  // The screen's free area less the frame.
+  QSize room() const;
+  // The pitch the picture is drawn at: "Масштаб", or less where the screen is too narrow.
+  int drawnPitch() const;
+  // The size the content asks, bounded by the screen's free area.
+  void fitWindow();
   // The boxes to the state, the rows that state reads, then the picture.
   void takeState();
   void showSlot();
   void draw();
 
   editor::EditorSession& session_;
+  QScrollArea* scrollArea_ = nullptr;
   QFormLayout* form_ = nullptr;
   QComboBox* input_ = nullptr;
   QComboBox* kind_ = nullptr;

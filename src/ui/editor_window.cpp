@@ -1,5 +1,6 @@
 #include "ui/editor_window.hpp"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,14 +12,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "editor/messages.hpp"
 #include "editor/session_recovery.hpp"
 #include "model/display_options.hpp"
 #include "model/slot_catalogue.hpp"
 #include "render/app_icon.hpp"
+#include "render/led_painter.hpp"
+#include "ui/arrow_keys.hpp"
 #include "ui/client_scroll_area.hpp"
 #include "ui/device_window.hpp"
 #include "ui/edit_actions.hpp"
@@ -37,6 +43,7 @@ namespace {
 
 constexpr QSize kClientSize{1264, 295};
 constexpr QPoint kFramePosition{229, 393};
+constexpr int kNarrowestBox = 64;  // an option box shows a few letters and its arrow
 
 // The font of the window's texts (not the LEDs' pixel font, which draws on the matrix).
 QFont windowFont(int pixelHeight) {
@@ -86,10 +93,12 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
   setWindowIcon(render::applicationIcon());
   setFont(windowFont(11));
 
-  auto* client = new QWidget(this);
-  client->setFixedSize(kClientSize);
-  setCentralWidget(new ClientScrollArea(client, this));
-  buildControls(client);
+  client_ = new QWidget(this);
+  client_->setFixedSize(kClientSize);
+  auto* area = new ClientScrollArea(client_, this);
+  area->setFitter([this](QSize room) { fitClient(room); });
+  setCentralWidget(area);
+  buildControls(client_);
   files_ = new FileActions(session_, *dialogs_, this);
   edits_ = new EditActions(session_, *dialogs_, *files_, this);
   menus_ = new Menus(this, session_, *files_, *edits_);
@@ -191,6 +200,15 @@ void EditorWindow::buildControls(QWidget* client) {
                       pasteButton_, rateModeBox_, idleModeBox_, clearButton_,  ledGrid_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   slotList_->setFocus();  // the focus is in the list when the window first takes it
+  new ArrowKeys(client, ledGrid_, session_);
+
+  // Their places at the panel's full size, from which a smaller panel moves them.
+  for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != ledGrid_) placed_.push_back({control, control->geometry()});
+  }
+  // A box made narrow by a small panel still lists its entries whole.
+  rateModeBox_->view()->setMinimumWidth(rateModeBox_->width());
+  idleModeBox_->view()->setMinimumWidth(idleModeBox_->width());
 
   // Below the client area, so the controls keep their places.
   QStatusBar* status = statusBar();
@@ -202,7 +220,21 @@ void EditorWindow::buildControls(QWidget* client) {
   status->addWidget(position);
 }
 
+bool EditorWindow::overviewInView() const {
+  return overview_ && overview_->isVisible() && !overview_->isMinimized() &&
+         overview_->windowHandle() && overview_->windowHandle()->isExposed();
+}
+
 void EditorWindow::showOverview(bool shown) {
+  QAction* item = menus_->overviewAction();
+  // A window manager minimises and restores the overview on its own, with the main window
+  // or without, and may not say so: a request to close an overview out of view brings it
+  // back instead.
+  if (!shown && overview_ && !overviewInView()) {
+    const QSignalBlocker quiet(item);
+    item->setChecked(true);
+    shown = true;
+  }
   if (!shown) {
     if (overview_) overview_->close();
     return;
@@ -216,6 +248,17 @@ void EditorWindow::showOverview(bool shown) {
       menus_->overviewAction()->setChecked(false);
       session_.collapseSelection();
     });
+    // Brought back by the window manager (with the main window): the item says so.
+    connect(overview_, &OverviewWindow::shown, this, [this] {
+      const QSignalBlocker quiet(menus_->overviewAction());
+      menus_->overviewAction()->setChecked(true);
+    });
+  }
+  if (overview_->isVisible() && !overviewInView()) {
+    // Minimised or unmapped behind Qt's back: mapped afresh, which every window manager
+    // shows; the hide on the way is no closing.
+    const QSignalBlocker quiet(overview_);
+    overview_->hide();
   }
   // Minimised, it counts as closed (hideEvent()); shown so, it would stay an icon, and the
   // window manager would minimise the main window it belongs to as well.
@@ -223,6 +266,10 @@ void EditorWindow::showOverview(bool shown) {
   overview_->show();
   overview_->raise();
   overview_->activateWindow();
+  if (!item->isChecked()) {
+    const QSignalBlocker quiet(item);
+    item->setChecked(true);
+  }
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
@@ -234,6 +281,8 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
                     editor::recoveryNotRemovedMessage(closed.error(), recovery_->copyFile()));
       }
     }
+    // Standing on its own, it would keep the application running.
+    if (deviceWindow_) deviceWindow_->close();
     event->accept();
   } else {
     event->ignore();
@@ -277,6 +326,62 @@ void EditorWindow::setRecentSets(editor::RecentSets* recentSets) {
 void EditorWindow::showRecoveryNotice(const QString& text) {
   // Said once and without a box: editing goes on, the pictures stay in memory.
   setWindowTitle(title_ + QStringLiteral(" — ") + text);
+}
+
+void EditorWindow::fitClient(QSize room) {
+  layOutClient(1);
+  QLayout* frame = layout();
+  frame->setSizeConstraint(QLayout::SetFixedSize);
+  frame->invalidate();
+  // The menu bar, the tool bar and the status bar keep their heights; the client area
+  // spans the window's width.
+  const int around = frame->totalSizeHint().height() - kClientSize.height();
+  const QSize panel = render::kPanelRect.size();
+  const QSize rest = kClientSize - panel;
+  // A pixel to spare: the panel's size is rounded up.
+  const qreal wide = qreal(room.width() - rest.width() - 1) / panel.width();
+  const qreal high = qreal(room.height() - around - rest.height() - 1) / panel.height();
+  // Below the smallest scale the option boxes would be too narrow to use: the rest scrolls.
+  layOutClient(std::max(std::min({1.0, wide, high}), smallestPanelScale()));
+}
+
+qreal EditorWindow::smallestPanelScale() const {
+  // Laid out at the full size: how far the list may come left while both boxes keep
+  // kNarrowestBox before it.
+  const QRect first = rateModeBox_->geometry(), second = idleModeBox_->geometry();
+  const int rowEnd = second.x() + second.width();
+  const int gap = second.x() - (first.x() + first.width());
+  const int spare = rowEnd - first.x() - gap - 2 * kNarrowestBox;
+  return std::max(0.1, 1.0 - qreal(spare) / render::kPanelRect.width());
+}
+
+void EditorWindow::layOutClient(qreal scale) {
+  ledGrid_->setScale(scale);
+  const int dx = render::kPanelRect.width() - ledGrid_->width();
+  const int dy = render::kPanelRect.height() - ledGrid_->height();
+  QRect first, second;
+  for (const auto& [control, at] : placed_) {
+    if (at.top() >= kClientSize.height()) continue;  // below the client area: never shown
+    if (at.left() > render::kPanelRect.right()) {
+      // Beside the panel, as tall as the panel and the row below it.
+      control->setGeometry(at.adjusted(-dx, 0, -dx, -dy));
+    } else if (at.top() > render::kPanelRect.bottom()) {
+      control->move(at.topLeft() - QPoint(0, dy));  // the row below the panel
+    }
+    if (control == rateModeBox_) first = at;
+    if (control == idleModeBox_) second = at;
+  }
+  // The option boxes share what the row has before the list, in their proportion.
+  const int end = second.x() + second.width() - dx;  // as far from the list as before
+  const int gap = second.x() - (first.x() + first.width());
+  const int room = end - first.x() - gap;
+  const int natural = first.width() + second.width();
+  const int firstWidth = room >= natural ? first.width() : room * first.width() / natural;
+  const int secondWidth = room >= natural ? second.width() : room - firstWidth;
+  rateModeBox_->setGeometry(first.left(), first.top() - dy, firstWidth, first.height());
+  idleModeBox_->setGeometry(first.left() + firstWidth + gap, second.top() - dy, secondWidth,
+                            second.height());
+  client_->setFixedSize(kClientSize - QSize(dx, dy));
 }
 
 void EditorWindow::placeFrame() {
@@ -330,10 +435,22 @@ void EditorWindow::showDeviceWindow() {
   if (!deviceWindow_) {
     deviceWindow_ = new DeviceWindow(session_, this);
     deviceWindow_->addActions(actions());  // the menus' shortcuts work there too
+    // A window manager keeps a window above the one it belongs to; this one stands on its
+    // own, so that "Открыть в редакторе" can bring the editor in front of it.
+    deviceWindow_->winId();
+    deviceWindow_->windowHandle()->setTransientParent(nullptr);
+    connect(deviceWindow_, &DeviceWindow::openedInEditor, this, &EditorWindow::comeForward);
   }
   deviceWindow_->show();
   deviceWindow_->raise();
   deviceWindow_->activateWindow();
+}
+
+void EditorWindow::comeForward() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
 }
 
 // The text decides: an entry's text chooses it, any other text counts as the second.

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 #include "editor/editor_session.hpp"
 #include "model/geometry.hpp"
@@ -66,11 +67,21 @@ class EditorWindow : public QMainWindow {
   void clearOnFirstActivation();
   void selectSlot();
   void showOverview(bool shown);
+  // Shown, not minimised and mapped: what the user sees, whatever Qt was told.
+  bool overviewInView() const;
   void showDeviceWindow();
+  // Un-minimised, raised and active: for a view that hands the user back to the editor.
+  void comeForward();
   // The compared slot's picture behind the grid.
   void showComparison();
   // Puts the frame at its fixed place, moved just enough to fit the screen it opens on.
   void placeFrame();
+  // Where the fixed layout is larger than `room` (the window's at most), the LED panel is
+  // drawn smaller to fit, down to smallestPanelScale(); the list stays beside it, the row
+  // of buttons and boxes below it, and the boxes share what the row has left.
+  void fitClient(QSize room);
+  qreal smallestPanelScale() const;
+  void layOutClient(qreal scale);
   void showRecoveryNotice(const QString& text);
   // Brings the controls that show what `change` names in line with the session.
   void refresh(const editor::SessionChange& change);
@@ -89,6 +100,12 @@ class EditorWindow : public QMainWindow {
   editor::SessionRecovery* recovery_ = nullptr;
   QString title_;  // without a notice
 
+  QWidget* client_ = nullptr;
+  struct Placed {
+    QWidget* control;
+    QRect at;  // at the panel's full size
+  };
+  std::vector<Placed> placed_;
   LedGridWidget* ledGrid_ = nullptr;
   SlotList* slotList_ = nullptr;
   QPushButton* showButton_ = nullptr;    // never enabled

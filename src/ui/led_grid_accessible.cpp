@@ -18,7 +18,7 @@ int childIndex(int row, int column) { return row * model::kColumns + column; }
 
 // The square of LED n on the screen, in global coordinates.
 QRect screenRect(const LedGridWidget& grid, model::LedNumber n) {
-  const QRect local = render::LedPainter::ledRect(n).translated(-render::kPanelRect.topLeft());
+  const QRect local = grid.localLedRect(n);
   return {grid.mapToGlobal(local.topLeft()), local.size()};
 }
 
@@ -124,8 +124,8 @@ class LedGridAccessible final : public QAccessibleWidget, public QAccessibleTabl
     return childIndex(cell->rowIndex(), cell->columnIndex());
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint at = grid()->mapFromGlobal(QPoint(x, y)) + render::kPanelRect.topLeft();
-    const std::optional<model::LedNumber> led = model::ledAt(at.x(), at.y());
+    const std::optional<model::LedNumber> led =
+        grid()->ledAtLocal(grid()->mapFromGlobal(QPoint(x, y)));
     return led ? cell(*led) : nullptr;
   }
   QString text(QAccessible::Text t) const override {

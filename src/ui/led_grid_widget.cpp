@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -70,6 +71,48 @@ LedGridWidget::LedGridWidget(QWidget* parent) : QWidget(parent) {
   installLedGridAccessibility();
 }
 
+void LedGridWidget::setScale(qreal scale) {
+  scale = std::clamp(scale, 0.1, 1.0);
+  if (scale == scale_) return;
+  scale_ = scale;
+  const QSizeF size = QSizeF(render::kPanelRect.size()) * scale_;
+  setGeometry(QRect(render::kPanelRect.topLeft(),
+                    QSize(int(std::ceil(size.width())), int(std::ceil(size.height())))));
+  painter_ = render::LedPainter(devicePixelRatioF() * scale_);
+  comparisonLook_ = ComparisonLook(devicePixelRatioF() * scale_);
+  update();
+}
+
+QRect LedGridWidget::toLocal(const QRect& r) const {
+  const QRect local = r.translated(-render::kPanelRect.topLeft());
+  if (scale_ == 1) return local;
+  // Rounded outwards, a pixel more for the smoothed edges.
+  return QRectF(QPointF(local.topLeft()) * scale_, QSizeF(local.size()) * scale_)
+      .toAlignedRect()
+      .adjusted(-1, -1, 1, 1);
+}
+
+QRegion LedGridWidget::toLocal(const QRegion& r) const {
+  QRegion local;
+  for (const QRect& rect : r) local += toLocal(rect);
+  return local;
+}
+
+QPoint LedGridWidget::toWindow(QPointF local) const {
+  return (local / scale_).toPoint() + render::kPanelRect.topLeft();
+}
+
+QRect LedGridWidget::localLedRect(model::LedNumber n) const {
+  const QRect square = render::LedPainter::ledRect(n).translated(-render::kPanelRect.topLeft());
+  if (scale_ == 1) return square;
+  return QRectF(QPointF(square.topLeft()) * scale_, QSizeF(square.size()) * scale_).toRect();
+}
+
+std::optional<model::LedNumber> LedGridWidget::ledAtLocal(QPointF pos) const {
+  const QPoint at = toWindow(pos);
+  return model::ledAt(at.x(), at.y());
+}
+
 void LedGridWidget::setGrid(const model::LedGrid& grid) {
   for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
     if (grid[n] != grid_[n]) update(toLocal(render::LedPainter::ledRect(n)));
@@ -123,9 +166,7 @@ void LedGridWidget::setOverlay(const editor::DrawingOverlay& overlay) {
   const QRect oldFrame = frameRect(overlay_.selection);
   const QRect newFrame = frameRect(overlay.selection);
   if (oldFrame != newFrame) {
-    update(frameRegion(oldFrame)
-               .united(frameRegion(newFrame))
-               .translated(-render::kPanelRect.topLeft()));
+    update(toLocal(frameRegion(oldFrame).united(frameRegion(newFrame))));
   }
   if (overlay.mirror != overlay_.mirror) update(toLocal(middleLineRect()));
   overlay_ = overlay;
@@ -140,21 +181,31 @@ void LedGridWidget::updateCursor(const QPoint& pos) {
   const editor::ToolRow& tool = editor::toolRow(tool_);
   Qt::CursorShape shape = tool.cursor;
   if (tool.kind == editor::ToolKind::kSelection &&
-      frameRect(overlay_.selection).contains(pos + render::kPanelRect.topLeft())) {
+      frameRect(overlay_.selection).contains(toWindow(pos))) {
     shape = Qt::SizeAllCursor;  // the block can be grabbed here
   }
   if (cursor().shape() != shape) setCursor(shape);
 }
 
 void LedGridWidget::paintEvent(QPaintEvent* event) {
-  // The window may have moved to a screen of another scale since the last paint.
-  if (painter_.devicePixelRatio() != devicePixelRatioF()) {
-    painter_ = render::LedPainter(devicePixelRatioF());
-    comparisonLook_ = ComparisonLook(devicePixelRatioF());
+  // The window may have moved to a screen of another scale since the last paint. The LED
+  // images are made for the pixels they cover, at the panel's scale too.
+  const qreal ratio = devicePixelRatioF() * scale_;
+  if (painter_.devicePixelRatio() != ratio) {
+    painter_ = render::LedPainter(ratio);
+    comparisonLook_ = ComparisonLook(ratio);
   }
   QPainter painter(this);
+  QRect clip = event->rect();
+  if (scale_ != 1) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale_, scale_);
+    clip = QRectF(QPointF(clip.topLeft()) / scale_, QSizeF(clip.size()) / scale_)
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1);
+  }
   painter.translate(-render::kPanelRect.topLeft());  // draw in window coordinates
-  const QRect clip = event->rect().translated(render::kPanelRect.topLeft());
+  clip.translate(render::kPanelRect.topLeft());
   render::LedPainter::paintPanel(painter);
   painter_.paintLeds(painter, grid_, clip);
   if (compared_) comparisonLook_.paint(painter, grid_, *compared_, differencesOnly_, clip);
@@ -171,16 +222,16 @@ void LedGridWidget::paintEvent(QPaintEvent* event) {
 }
 
 void LedGridWidget::mousePressEvent(QMouseEvent* event) {
-  press(event->position().toPoint(), event->button());
+  press(event->position(), event->button());
 }
 
 // A second press within the double-click interval arrives here instead of as a press.
 void LedGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  press(event->position().toPoint(), event->button());
+  press(event->position(), event->button());
 }
 
 void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint to = event->position().toPoint() + render::kPanelRect.topLeft();
+  const QPoint to = toWindow(event->position());
   const std::optional<model::LedNumber> hovered = model::ledAt(to.x(), to.y());
   if (hovered != hovered_) emit pointerOver(hovered_ = hovered);
   if (!stroking_) {
@@ -205,7 +256,8 @@ void LedGridWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LedGridWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (!stroking_) return;
+  // Only the button that began the stroke ends it.
+  if (!stroking_ || event->button() != strokeButton_) return;
   stroking_ = false;
   emit strokeEnded();
   updateCursor(event->position().toPoint());
@@ -224,11 +276,14 @@ void LedGridWidget::focusOutEvent(QFocusEvent*) {
   update(toLocal(render::LedPainter::ledRect(cursor_)));
 }
 
-void LedGridWidget::press(const QPoint& pos, Qt::MouseButton button) {
-  if (stroking_) emit strokeEnded();  // another button during a stroke starts a new one
-  const QPoint inWindow = pos + render::kPanelRect.topLeft();
+void LedGridWidget::press(QPointF pos, Qt::MouseButton button) {
+  // Another button during a stroke is ignored: the stroke goes on as its first button
+  // began it, and no second step starts at the same LED.
+  if (stroking_) return;
+  const QPoint inWindow = toWindow(pos);
   under_ = model::ledAt(inWindow.x(), inWindow.y());
   stroking_ = under_.has_value();
+  strokeButton_ = button;
   lastPos_ = inWindow;
   if (under_) {
     emit strokeBegun(*under_, button != Qt::RightButton);

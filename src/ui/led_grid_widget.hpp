@@ -33,6 +33,14 @@ class LedGridWidget : public QWidget {
   model::LedNumber cursorLed() const { return cursor_; }
   // Repaints the old and the new cursor LED alone.
   void setCursorLed(model::LedNumber n);
+  // Where the window lacks room for the panel, it is drawn at `scale` (at most 1) of its
+  // size, and presses are mapped back: every LED stays in view and answers.
+  qreal scale() const { return scale_; }
+  void setScale(qreal scale);
+  // LED n's square in this widget's coordinates, and the LED at a point of them.
+  QRect localLedRect(model::LedNumber n) const;
+  std::optional<model::LedNumber> ledAtLocal(QPointF pos) const;
+
   // The current slot's caption, which the accessible table gives as its description.
   const QString& slotCaption() const { return slotCaption_; }
   void setSlotCaption(const QString& caption);
@@ -49,12 +57,13 @@ class LedGridWidget : public QWidget {
 
  signals:
   // A press of any mouse button on LED n (the second press of a double click too): with
-  // the left button `lit`, with the right one not.
+  // the left button `lit`, with the right one not. A press of another button while one
+  // is held is ignored.
   void strokeBegun(model::LedNumber n, bool lit);
   // While the button stays down: each further LED the pointer enters, in order along its
   // path, so a fast move leaves no gaps; `constrain` while Shift is held.
   void strokeMoved(model::LedNumber n, bool constrain);
-  // The release ends the stroke.
+  // The release of the button that began the stroke ends it.
   void strokeEnded();
   // The keyboard's cursor moved to n.
   void cursorMoved(model::LedNumber n);
@@ -73,11 +82,15 @@ class LedGridWidget : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void press(const QPoint& pos, Qt::MouseButton button);
+  void press(QPointF pos, Qt::MouseButton button);
   void updateCursor(const QPoint& pos);
-  // From window (client area) coordinates to this widget's.
-  static QRect toLocal(const QRect& r) { return r.translated(-render::kPanelRect.topLeft()); }
+  // From window (client area) coordinates at the panel's full size to this widget's, and
+  // back.
+  QRect toLocal(const QRect& r) const;
+  QRegion toLocal(const QRegion& r) const;
+  QPoint toWindow(QPointF local) const;
 
+  qreal scale_ = 1;
   render::LedPainter painter_;
   model::LedGrid grid_{};
   ComparisonLook comparisonLook_;
@@ -86,8 +99,9 @@ class LedGridWidget : public QWidget {
   QString comparedCaption_;
   // The stroke under way: set by a press on an LED, cleared by the release.
   bool stroking_ = false;
-  QPoint lastPos_;                         // in window coordinates
-  std::optional<model::LedNumber> under_;  // the LED the pointer is over
+  Qt::MouseButton strokeButton_ = Qt::NoButton;  // the button that began it
+  QPoint lastPos_;                               // in window coordinates
+  std::optional<model::LedNumber> under_;        // the LED the pointer is over
   editor::DrawingOverlay overlay_;
   editor::Tool tool_ = editor::Tool::kPencil;
 

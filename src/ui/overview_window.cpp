@@ -170,6 +170,7 @@ void OverviewWindow::showEvent(QShowEvent* event) {
   showUnused();
   QWidget::showEvent(event);
   setFocus();
+  emit shown();
 }
 
 void OverviewWindow::hideEvent(QHideEvent* event) {

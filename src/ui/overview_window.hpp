@@ -37,7 +37,9 @@ class OverviewWindow : public QWidget {
   std::unique_ptr<QMimeData> dragData(model::SlotIndex slot) const;
 
  signals:
+  // Closed or minimised, and shown again (by the window manager too).
   void hidden();
+  void shown();
   // Files from another program, dropped on the thumbnail of `target`.
   void filesDropped(const QList<QUrl>& urls, model::SlotIndex target);
 

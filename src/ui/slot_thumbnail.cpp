@@ -33,6 +33,15 @@ QString litDescription(const model::LedGrid& picture) {
   return text;
 }
 
+// What the picture holds, and, for a slot no state shows, that too: the one does not hide
+// the other.
+QString describe(const model::LedGrid& picture, bool unused) {
+  if (!unused) return litDescription(picture);
+  QString clause = QString::fromUtf16(kUnusedText);
+  clause[0] = clause[0].toLower();
+  return litDescription(picture) + QStringLiteral("; ") + clause;
+}
+
 // The picture's logical size at `scale` logical pixels per LED, whole pixels rounded up.
 QSize pictureSize(qreal scale) {
   return {static_cast<int>(std::ceil(model::kColumns * scale - 1e-6)),
@@ -76,7 +85,7 @@ SlotThumbnail::SlotThumbnail(model::SlotIndex slot, qreal scale, QWidget* parent
   const QString caption = QString::fromStdString(model::slotCaptions()[slot]);
   setToolTip(caption);
   setAccessibleName(caption);
-  setAccessibleDescription(litDescription(picture_));
+  setAccessibleDescription(describe(picture_, unused_));
   resize(sizeFor(scale, font()));
 }
 
@@ -117,7 +126,7 @@ void SlotThumbnail::setPicture(const model::LedGrid& picture) {
     update(pictureRect());
   }
   picture_ = picture;
-  const QString description = unused_ ? QString::fromUtf16(kUnusedText) : litDescription(picture_);
+  const QString description = describe(picture_, unused_);
   if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
@@ -126,7 +135,7 @@ void SlotThumbnail::setUnused(bool unused) {
   unused_ = unused;
   const QString caption = QString::fromStdString(model::slotCaptions()[slot_]);
   setToolTip(unused ? QString::fromUtf16(kUnusedText) : caption);
-  setAccessibleDescription(unused ? QString::fromUtf16(kUnusedText) : litDescription(picture_));
+  setAccessibleDescription(describe(picture_, unused));
   update(pictureRect());
 }
 

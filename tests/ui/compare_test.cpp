@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
 
 #include "editor/editor_session.hpp"
 #include "model/device_state.hpp"
@@ -208,6 +211,43 @@ TEST_F(Compare, AnySlotIsChosenFromTheListOfCaptions) {
   EXPECT_EQ(session.comparedSlot(), std::nullopt);
 }
 
+// The dialog starts at what is compared now, else at the current slot, shows its whole
+// title and says "ОК" and "Отмена" as the other dialogs do.
+TEST_F(Compare, TheSlotDialogStartsWhereTheUserIsAndReadsAsTheOthers) {
+  struct Case {
+    const char* compare;  // the item chosen before, if any
+    int current;
+    int preselected;
+  };
+  for (const Case& c : {Case{nullptr, 7, 7}, Case{"ViewComparePrevious", 12, 11},
+                        Case{"ViewCompareNext", 40, 41}, Case{"ViewCompareNothing", 65, 65}}) {
+    SCOPED_TRACE(c.compare ? c.compare : "nothing chosen");
+    session.selectSlot(c.current);
+    if (c.compare) action(c.compare)->trigger();
+    QString preselected;
+    QStringList buttons;
+    int width = 0, titleWidth = 0;
+    ASSERT_TRUE(uitest::withModalDialog<QInputDialog>(
+        [&] { action("ViewCompareSlot")->trigger(); },
+        [&](QInputDialog* dialog) {
+          preselected = dialog->findChild<QComboBox*>()->currentText();
+          for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            buttons << button->text();
+          }
+          width = dialog->width();
+          QFont bold = dialog->font();
+          bold.setBold(true);
+          titleWidth = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle());
+          dialog->reject();
+        }));
+    EXPECT_EQ(preselected, caption(c.preselected));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
+    // Beside a title bar's icon and three buttons.
+    EXPECT_GE(width, titleWidth + 4 * 20);
+  }
+}
+
 class DeviceView : public Compare {
  protected:
   void SetUp() override {
@@ -314,7 +354,34 @@ TEST_F(DeviceView, ItFollowsEditsAndOpensItsSlotInTheEditor) {
   EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), render::deviceLookSize(8));
 }
 
+// "Открыть в редакторе" hands the user to the editor: in front, even from minimised, with
+// the slot current. The device window is no window the editor must stay beneath, and it
+// closes with the editor.
+TEST_F(DeviceView, OpeningInTheEditorBringsTheEditorInFront) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(window->windowHandle()->transientParent(), nullptr);
+  for (const bool minimised : {false, true}) {
+    SCOPED_TRACE(minimised ? "editor minimised" : "editor behind");
+    session.selectSlot(0);
+    box("DeviceKind")->setCurrentIndex(minimised ? 5 : 1);
+    const int shown = window->shownSlot();
+    ASSERT_NE(shown, 0);
+    if (minimised) form->setWindowState(Qt::WindowMinimized);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->findChild<QPushButton*>("DeviceOpen")->click();
+    EXPECT_EQ(session.currentSlot(), shown);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_FALSE(form->isMinimized());
+  }
+  form->close();
+  EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(Compare, TheOverviewDimsTheSlotsNoStateShowsAndFollowsTheOptions) {
+  draw(60, {3, 4});  // no state shows it at first
+  session.selectSlot(0);
   action("ViewOverview")->trigger();
   auto* overview = form->findChild<OverviewWindow*>("OverviewWindow");
   ASSERT_NE(overview, nullptr);
@@ -328,10 +395,25 @@ TEST_F(Compare, TheOverviewDimsTheSlotsNoStateShowsAndFollowsTheOptions) {
       SlotThumbnail* thumb = overview->thumbnail(slot);
       EXPECT_EQ(thumb->isUnused(), unused[slot]) << when << " slot " << slot;
       EXPECT_EQ(thumb->toolTip() == text, unused[slot]) << when << " slot " << slot;
-      EXPECT_EQ(thumb->accessibleDescription() == text, unused[slot]) << when << " slot " << slot;
+      // What the picture holds stays said beside why it is dimmed.
+      const QString lit = session.picture(slot) == model::LedGrid{}
+                              ? QStringLiteral("пусто")
+                              : QStringLiteral("светится %1 из 352")
+                                    .arg(std::count(session.picture(slot).begin(),
+                                                    session.picture(slot).end(), true));
+      EXPECT_EQ(thumb->accessibleDescription(),
+                unused[slot] ? lit + QStringLiteral("; при текущих параметрах отображения не "
+                                                    "показывается")
+                             : lit)
+          << when << " slot " << slot;
     }
   };
   check("at start");
+  EXPECT_EQ(overview->thumbnail(58)->accessibleDescription(),
+            QStringLiteral("пусто; при текущих параметрах отображения не показывается"));
+  EXPECT_EQ(
+      overview->thumbnail(60)->accessibleDescription(),
+      QStringLiteral("светится 2 из 352; при текущих параметрах отображения не показывается"));
   EXPECT_TRUE(overview->thumbnail(58)->isUnused());
   EXPECT_FALSE(overview->thumbnail(17)->isUnused());
   const QImage shown = overview->thumbnail(17)->grab().toImage();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,10 +29,12 @@
 #include "fileio/file_names.hpp"
 #include "model/image_store.hpp"
 #include "support/led_centre.hpp"
+#include "render/device_look.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "support/window_fixture.hpp"
 #include "ui/application_shell.hpp"
+#include "ui/device_window.hpp"
 #include "ui/editor_window.hpp"
 #include "ui/led_grid_widget.hpp"
 #include "ui/window_placement.hpp"
@@ -245,6 +249,87 @@ TEST(Screen, EveryControlCanBeScrolledIntoView) {
         << control->objectName().toStdString();
   }
   EXPECT_GE(checked, 9);
+}
+
+// Run on every screen CTest fakes. Where the fixed layout does not fit, the panel is drawn
+// smaller: every LED shows and answers a click at its centre, nothing scrolls, the list
+// stands beside the panel and the row of buttons and boxes below it as at full size. On
+// the large screen this is the fixed layout itself.
+TEST(Screen, EveryControlAndEveryLedShowsWithoutScrolling) {
+  ShownWindow shown;
+  EditorWindow& form = *shown.form;
+  const QRect available = form.screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(form.frameGeometry()))
+      << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+  auto* area = qobject_cast<QScrollArea*>(form.centralWidget());
+  ASSERT_NE(area, nullptr);
+  QWidget* client = area->widget();
+  QWidget* viewport = area->viewport();
+  EXPECT_LE(client->width(), viewport->width());
+  EXPECT_LE(client->height(), viewport->height());
+  LedGridWidget* grid = shown.grid();
+  const qreal scale = grid->width() / 1089.0;
+  if (available.width() >= 1400) {  // room enough: the fixed layout itself
+    EXPECT_EQ(grid->geometry(), QRect(8, 8, 1089, 225));
+  }
+  const QRect panel = grid->geometry();
+  const auto* list = form.findChild<QWidget*>("ListBox1");
+  EXPECT_EQ(list->geometry(), QRect(panel.right() + 8, 8, 153, panel.height() + 48));
+  for (const char* name : {"Button3", "Bevel1", "Button1", "Button2", "ComboBox1", "ComboBox2"}) {
+    const QRect at = form.findChild<QWidget*>(name)->geometry();
+    EXPECT_EQ(at.top(), panel.bottom() + 24) << name;
+    EXPECT_LE(at.right(), list->geometry().left() - 31) << name;
+  }
+  EXPECT_EQ(client->size(), QSize(list->geometry().right() + 8, panel.bottom() + 63));
+
+  // Each LED at the centre of its square, scaled as the panel is.
+  for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
+    const model::Square s = model::ledSquare(n);
+    const QPointF centre = (QPointF(s.x + 12.5, s.y + 12.5) - QPointF(8, 8)) * scale;
+    QTest::mouseClick(grid, Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(shown.store.grid()[n]) << "LED " << n;
+    const QPoint seen = grid->mapTo(viewport, centre.toPoint());
+    ASSERT_TRUE(viewport->rect().contains(seen)) << "LED " << n;
+  }
+  // Drawn as lit where it is: the middle of the last LED is white.
+  const QImage picture = grid->grab().toImage();
+  const model::Square last = model::ledSquare(model::ledNumber(43, 7));
+  const QPointF centre = (QPointF(last.x + 12.5, last.y + 12.5) - QPointF(8, 8)) * scale;
+  EXPECT_EQ(picture.pixelColor((centre * picture.devicePixelRatio()).toPoint()).rgb(),
+            QColor(Qt::white).rgb());
+}
+
+// "Как на устройстве" at its largest "Масштаб" on every screen CTest fakes: the frame stays
+// on the screen, the picture is drawn no wider than the window, and every control can be
+// scrolled into view.
+TEST(Screen, EveryControlOfTheDeviceWindowIsOnTheScreen) {
+  ShownWindow shown;
+  shown.form->findChild<QAction*>("ViewDevice")->trigger();
+  auto* window = shown.form->findChild<DeviceWindow*>("DeviceWindow");
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  window->findChild<QSpinBox*>("DeviceScale")->setValue(render::kMaxDeviceLookPitch);
+  QCoreApplication::processEvents();
+  const QRect available = window->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window->frameGeometry()))
+      << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " on "
+      << available.width() << "x" << available.height();
+  auto* area = window->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  QWidget* viewport = area->viewport();
+  auto* picture = window->findChild<QLabel*>("DevicePicture");
+  EXPECT_LE(picture->pixmap().deviceIndependentSize().width(), viewport->width());
+  const QSize largest = render::deviceLookSize(render::kMaxDeviceLookPitch);
+  if (available.width() > largest.width() + 100) {  // room enough: drawn as chosen
+    EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), largest);
+  }
+  for (const char* name : {"DeviceInput", "DeviceKind", "DeviceScale", "DeviceOpen"}) {
+    auto* control = window->findChild<QWidget*>(name);
+    area->ensureWidgetVisible(control, 0, 0);
+    const QRect seen =
+        QRect(control->mapTo(viewport, QPoint()), control->size()) & viewport->rect();
+    EXPECT_EQ(seen.size(), control->size().boundedTo(viewport->size())) << name;
+  }
 }
 
 // Run at QT_SCALE_FACTOR 1.5 and 2 by CTest, and at 1 with the rest. Each device pixel of

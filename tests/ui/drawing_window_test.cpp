@@ -12,7 +12,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "editor/editor_session.hpp"
 #include "exchange/text_form.hpp"
@@ -128,6 +130,57 @@ TEST_F(DrawingWindow, ALineByMouseIsTheModelsLineAndTheRightButtonDrawsDark) {
   EXPECT_EQ(grid->grid(), expected);
 }
 
+// The other button pressed mid-drag and let go before or after the first: the first
+// button's shape alone, as one step, and no LED darkened where the second was pressed.
+TEST_F(DrawingWindow, ASecondButtonDuringADragIsIgnored) {
+  enum class Shape { kPoint, kLine, kRectangle };
+  struct Case {
+    const char* tool;
+    Shape shape;
+    bool firstLetGoFirst;
+  };
+  const LedPosition a{3, 1};
+  for (const Case& c :
+       {Case{"DrawRectangle", Shape::kRectangle, false},
+        Case{"DrawRectangle", Shape::kRectangle, true}, Case{"DrawLine", Shape::kLine, false},
+        Case{"DrawPencil", Shape::kPoint, false}}) {
+    SCOPED_TRACE(std::string(c.tool) + (c.firstLetGoFirst ? ", left let go first" : ""));
+    session.clearSlot();
+    const int steps = session.history().count();
+    action(c.tool)->trigger();
+    // The pencil paints where the pointer goes: it stays on one LED.
+    const LedPosition b = c.shape == Shape::kPoint ? a : LedPosition{12, 6};
+    QTest::mousePress(grid, Qt::LeftButton, {}, centre(a));
+    moveTo(b, Qt::LeftButton);
+    QTest::mousePress(grid, Qt::RightButton, {}, centre(b));
+    moveTo(b, Qt::LeftButton | Qt::RightButton);
+    if (c.firstLetGoFirst) {
+      QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(b));
+      QTest::mouseRelease(grid, Qt::RightButton, {}, centre(b));
+    } else {
+      QTest::mouseRelease(grid, Qt::RightButton, {}, centre(b));
+      moveTo(b, Qt::LeftButton);
+      QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(b));
+    }
+    model::LedGrid expected{};
+    switch (c.shape) {
+      case Shape::kPoint:
+        expected[model::ledNumber(a.column, a.row)] = true;
+        break;
+      case Shape::kLine:
+        model::paint(expected, model::lineLeds(b, a), true);
+        break;
+      case Shape::kRectangle:
+        model::paint(expected, model::rectangleOutline(a, b), true);
+        break;
+    }
+    EXPECT_EQ(session.grid(), expected);
+    EXPECT_EQ(grid->grid(), expected);
+    EXPECT_EQ(session.history().count(), steps + 1);
+    EXPECT_FALSE(session.strokeUnderWay());
+  }
+}
+
 TEST_F(DrawingWindow, EscDuringADragDropsTheShapeAndShiftMakesASquare) {
   action("DrawRectangle")->trigger();
   QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre({1, 1}));
@@ -193,6 +246,63 @@ TEST_F(DrawingWindow, EditNamesAFloatingMoveAsTheStepUndoTakesBack) {
   undo->trigger();
   EXPECT_EQ(session.grid(), start);
   EXPECT_EQ(undo->text(), QStringLiteral("Отменить «Текст»"));
+}
+
+// With a block marked, the arrows act where the user last worked: on the marking right
+// after a press on the grid, on the focused control after a click on it or on another
+// control, or after a change of slot. The focus stays in the list through LED presses.
+TEST_F(DrawingWindow, TheArrowsActWhereTheUserLastWorked) {
+  auto* list = form->findChild<SlotList*>("ListBox1");
+  auto* copy = form->findChild<QPushButton*>("Button1");
+  ASSERT_TRUE(list && copy);
+  const auto clickListEntry = [&](int row) {
+    QWidget* viewport = list->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> after;  // what the user does once the block is marked
+    bool markingMoves;            // Right moves the marking rather than the control's
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, true},
+      {"a click on the slot list", [&] { clickListEntry(session.currentSlot()); }, false},
+      {"a click on a button", [&] { QTest::mouseClick(copy, Qt::LeftButton); }, false},
+      {"a click on the list, then the block moved on the grid",
+       [&] {
+         clickListEntry(session.currentSlot());
+         drag({3, 3}, {4, 3});
+       },
+       true},
+      {"Tab to a control", [&] { key(Qt::Key_Tab); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session.selectSlot(3);
+    list->setFocus();
+    action("DrawSelect")->trigger();
+    drag({2, 2}, {5, 4});
+    ASSERT_TRUE(session.hasSelection());
+    ASSERT_TRUE(list->hasFocus()) << "a press leaves the focus where it is";
+    c.after();
+    const std::optional<model::LedRect> before = session.overlay().selection;
+    key(Qt::Key_Right);
+    EXPECT_EQ(session.overlay().selection != before, c.markingMoves);
+    key(Qt::Key_Escape);
+    session.cancelSelection();
+  }
+
+  // Switching slots in the list hands it its arrows, and Home and Down then walk the list.
+  session.selectSlot(3);
+  list->setFocus();
+  drag({2, 2}, {5, 4});
+  clickListEntry(7);
+  ASSERT_EQ(session.currentSlot(), 7);
+  drag({2, 2}, {5, 4});
+  session.selectSlot(9);  // from elsewhere, as the overview does
+  key(Qt::Key_Home);
+  key(Qt::Key_Down);
+  EXPECT_EQ(session.currentSlot(), 1);
 }
 
 TEST_F(DrawingWindow, TheOverviewKeepsItsArrowsWhileASelectionExists) {

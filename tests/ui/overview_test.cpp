@@ -1,6 +1,7 @@
 // The overview of the set: its window, its thumbnails, and the edits that reach the slots
 // selected in it, driven through the main window and the overview as the user drives them.
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -386,6 +387,73 @@ TEST_F(Overview, TheShortcutBringsAMinimisedOverviewBackInFront) {
   EXPECT_FALSE(form->isMinimized());
   EXPECT_TRUE(viewAction->isChecked());
   EXPECT_TRUE(waitUntilActive(overview));
+}
+
+// What a window manager does behind Qt's back, as the platform reports it: it minimises the
+// overview with the main window, restores one or both, or unmaps the overview without a
+// word. The item stays in step with what shows, and Ctrl+Shift+O brings an overview out of
+// view back in front.
+TEST_F(Overview, TheShortcutBringsBackAnOverviewTheWindowManagerHid) {
+  const auto setState = [](QWidget* window, Qt::WindowStates state) {
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        window->windowHandle(), state);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(EditorWindow*, OverviewWindow*)> hide;
+    bool restoredWithTheMainWindow;
+    bool checked;  // as Qt was told: an unmapping alone leaves the item checked
+  };
+  const Case cases[] = {
+      {"minimised with the main window, which alone comes back",
+       [&](EditorWindow* main, OverviewWindow* view) {
+         setState(view, Qt::WindowMinimized);
+         setState(main, Qt::WindowMinimized);
+         setState(main, Qt::WindowNoState);
+       },
+       false, false},
+      {"minimised with the main window, both come back",
+       [&](EditorWindow* main, OverviewWindow* view) {
+         setState(view, Qt::WindowMinimized);
+         setState(main, Qt::WindowMinimized);
+         setState(main, Qt::WindowNoState);
+         setState(view, Qt::WindowNoState);
+       },
+       true, true},
+      {"unmapped without a state",
+       [](EditorWindow*, OverviewWindow* view) {
+         QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(
+             view->windowHandle(), QRegion());
+       },
+       false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!overview || !overview->isVisible()) open();
+    ASSERT_TRUE(viewAction->isChecked());
+    c.hide(form.get(), overview);
+    const bool inView =
+        overview->isVisible() && !overview->isMinimized() && overview->windowHandle()->isExposed();
+    EXPECT_EQ(inView, c.restoredWithTheMainWindow);
+    EXPECT_EQ(viewAction->isChecked(), c.checked) << "in step";
+    form->activateWindow();
+    ASSERT_TRUE(waitUntilActive(form.get()));
+    list->setFocus();
+    if (c.restoredWithTheMainWindow) {  // in view: the shortcut closes it, as always
+      key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+      EXPECT_FALSE(overview->isVisible());
+      EXPECT_FALSE(viewAction->isChecked());
+      form->activateWindow();
+      ASSERT_TRUE(waitUntilActive(form.get()));
+      list->setFocus();
+    }
+    key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(overview->isVisible());
+    EXPECT_FALSE(overview->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(overview));
+    EXPECT_TRUE(viewAction->isChecked());
+    EXPECT_TRUE(waitUntilActive(overview));
+  }
 }
 
 // In the table of depths and rates (a column per rate, a row per depth: slot 16 + 4 * rate +
