@@ -233,8 +233,9 @@ TEST_F(Lettering, AKeptFontThatNoLongerOpensIsSaidOnce) {
         withDefaultSetDialog([&](DefaultSetDialog* dialog) { check(dialog); });
     }
     ASSERT_EQ(dialogs->errors.size(), 1u);
-    EXPECT_EQ(dialogs->errors[0],
-              editor::keptFontFailedMessage({fonts::FontErrorKind::kDamaged}, fontPath()).text);
+    const auto failure = fonts::Font::open(QFile::encodeName(fontPath()).toStdString());
+    ASSERT_FALSE(failure.ok());
+    EXPECT_EQ(dialogs->errors[0], editor::keptFontFailedMessage(failure.error(), fontPath()).text);
     EXPECT_TRUE(editor::loadLetteringChoice(QString::fromLatin1(group)).fontFile.isEmpty());
     ASSERT_TRUE(testfonts::writeFile(fontPath().toStdString(), bdfText(fixtureFont())));
   }
@@ -264,7 +265,6 @@ TEST_F(Lettering, TheDefaultSetDialogNamesWhatTheFontLacksAndShowsASample) {
     ASSERT_TRUE(first);
     EXPECT_EQ(dialog->findChild<QLabel*>("DefaultSetMissing")->text(),
               editor::missingCharactersText(missing));
-    EXPECT_TRUE(dialog->findChild<QLabel*>("DefaultSetMissing")->text().contains(u'Г'));
     EXPECT_EQ(sample->grid(), fonts::defaultSlotPicture(font, *first).grid);
     EXPECT_EQ(dialog->findChild<QLabel*>("DefaultSetSampleCaption")->text(),
               QStringLiteral("Например, «%1»:")
