@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!font->scalable() && font->lineHeight() > fonts::kMaxBitmapHeight) std::abort();
+  // A line of no height is a malformed font, refused.
+  if (font->lineHeight() <= 0) std::abort();
   // ASCII, Cyrillic, the degree sign, a character few fonts have and a malformed byte; the
   // second time from the kept glyphs.
   for (int pass = 0; pass < 2; ++pass) {

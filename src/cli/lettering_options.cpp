@@ -21,7 +21,32 @@ std::optional<fonts::FontEntry> listedFont(const QString& name) {
   return std::nullopt;
 }
 
+// A character as a message shows it: a blank or a control character by its code.
+QString shown(char32_t c) {
+  if (c <= U' ' || (c >= 0x7F && c < 0xA0))
+    return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+  return QString::fromUcs4(&c, 1);
+}
+
+QString listed(const std::u32string& characters) {
+  QStringList names;
+  for (char32_t c : characters) names << shown(c);
+  return names.join(QStringLiteral(", "));
+}
+
 }  // namespace
+
+QString missingCharactersText(const std::u32string& missing) {
+  const fonts::Font builtIn = fonts::Font::builtIn(fonts::BuiltInFont::kStandard);
+  std::u32string boxed;
+  for (char32_t c : missing)
+    if (builtIn.glyph(c) == nullptr) boxed += c;
+  QString text = QStringLiteral("font lacks: ") + listed(missing) + QStringLiteral("; ");
+  if (boxed.size() == missing.size()) return text + QStringLiteral("shown as a box");
+  text += QStringLiteral("drawn from the built-in font");
+  if (!boxed.empty()) text += QStringLiteral(", %1 as a box").arg(listed(boxed));
+  return text;
+}
 
 LetteringOptions::LetteringOptions()
     : font_(QStringLiteral("font"),

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "fonts/font.hpp"
 #include "fonts/text_layout.hpp"
@@ -13,6 +14,11 @@
 // lettering dialogs for the same choices: --font NAME|FILE (a name as pct fonts lists it, or
 // any font file), --height N (a scalable font's), --interval N and --offset N.
 namespace cli {
+
+// The warning pct text and pct new give, as the text dialog names them, for the characters
+// the chosen font lacks: "font lacks: Ж, у; drawn from the built-in font" (those the
+// built-in font lacks too: "as a box").
+QString missingCharactersText(const std::u32string& missing);
 
 class LetteringOptions {
  public:

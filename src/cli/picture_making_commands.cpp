@@ -1,6 +1,7 @@
 // pct edit, new, text and font: pictures made by the editor's own operations and font.
 #include <QImage>
 #include <algorithm>
+#include <string>
 
 #include "cli/arguments.hpp"
 #include "cli/cli_messages.hpp"
@@ -131,6 +132,7 @@ int runNew(const QStringList& arguments) {
   }
 
   model::ImageSet set{};
+  std::u32string missing;  // of all the default texts, each once
   for (const auto& [option, mode] :
        {std::pair{&rateOption, &kRateDisplayMode}, std::pair{&idleOption, &kIdleDisplayMode}}) {
     const Result<std::optional<int>> value = displayModeValue(parser, *option, *mode);
@@ -140,13 +142,17 @@ int runNew(const QStringList& arguments) {
   if (!parser.isSet(emptyOption)) {
     if (const std::optional<int> stop = lettering.read(parser, kNew)) return *stop;
     for (model::SlotIndex s = 0; s < model::kSlotCount; ++s) {
-      model::storeSlotGrid(set, s,
-                           fonts::defaultSlotPicture(lettering.font(), s, lettering.style()).grid);
+      const fonts::DefaultPicture picture =
+          fonts::defaultSlotPicture(lettering.font(), s, lettering.style());
+      model::storeSlotGrid(set, s, picture.grid);
+      for (char32_t c : picture.missing)
+        if (missing.find(c) == std::u32string::npos) missing += c;
     }
   }
   if (const Status written = writeImageSet(parser.positionalArguments()[0], set); !written) {
     return report(kNew, written.error(), kBadInput);
   }
+  if (!missing.empty()) warn(kNew, missingCharactersText(missing));
   return kSuccess;
 }
 
@@ -194,7 +200,10 @@ int runText(const QStringList& arguments) {
                       .arg(model::kColumns),
                   kBadInput);
   }
-  return command.changeSlots([&](const model::LedGrid&) { return drawn.grid; });
+  const int changed = command.changeSlots([&](const model::LedGrid&) { return drawn.grid; });
+  if (changed == kSuccess && !drawn.missing.empty())
+    warn(kText, missingCharactersText(drawn.missing));
+  return changed;
 }
 
 int runFont(const QStringList& arguments) {

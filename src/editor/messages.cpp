@@ -368,6 +368,51 @@ Message fontErrorMessage(const fonts::FontError& error, const QString& path) {
   return errorMessage(QStringLiteral("Шрифт «%1» не прочитан").arg(file));
 }
 
+Message keptFontFailedMessage(const fonts::FontError& error, const QString& name) {
+  using fonts::FontErrorKind;
+  const QString why = because(error.systemError);
+  QString reason;
+  switch (error.kind) {
+    case FontErrorKind::kCannotOpen:
+      reason = QStringLiteral("файл не открывается") + why;
+      break;
+    case FontErrorKind::kNotARegularFile:
+      reason = QStringLiteral("это не обычный файл");
+      break;
+    case FontErrorKind::kCannotRead:
+      reason = QStringLiteral("файл не читается") + why;
+      break;
+    case FontErrorKind::kTooLarge:
+      reason = QStringLiteral("файл слишком велик для шрифта (%1)").arg(bytesText(error.detail));
+      break;
+    case FontErrorKind::kNotAFont:
+      reason = QStringLiteral("файл не является шрифтом, который можно прочитать, или обрезан");
+      break;
+    case FontErrorKind::kDamaged:
+      reason = QStringLiteral("файл повреждён или обрезан");
+      break;
+    case FontErrorKind::kNoGlyphs:
+      reason = QStringLiteral("в нём нет ни одного знака");
+      break;
+    case FontErrorKind::kTooTall:
+      reason = QStringLiteral("его высота — %1, больше 8 строк матрицы")
+                   .arg(russianCount(error.detail, "строка", "строки", "строк"));
+      break;
+    case FontErrorKind::kTooManyGlyphs:
+      reason = QStringLiteral("в нём слишком много знаков (%1)").arg(error.detail);
+      break;
+    case FontErrorKind::kFreeTypeFailed:
+      reason = QStringLiteral("библиотеке шрифтов не хватило памяти");
+      break;
+  }
+  return errorMessage(QStringLiteral("Шрифт «%1» не открыт: %2; выбран «Встроенный»")
+                          .arg(QDir::toNativeSeparators(name), reason));
+}
+
+QString defaultSetSampleCaption(const QString& text) {
+  return QStringLiteral("Например, «%1»:").arg(text);
+}
+
 QString missingCharactersText(const std::u32string& missing) {
   // A line the dialog shows whole: the first few named, the rest counted.
   constexpr std::size_t kNamed = 8;

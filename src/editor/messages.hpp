@@ -99,9 +99,15 @@ QString bitmapErrorText(const bmp::LoadError& error, const QString& path);
 
 // A font file the lettering dialogs could not use, named by `path`: an error; nothing changed.
 Message fontErrorMessage(const fonts::FontError& error, const QString& path);
+// Said once when the font a lettering dialog kept from last time no longer opens, `name`
+// being its name in the list or its file: "Шрифт «NAME» не открыт: файл повреждён или
+// обрезан; выбран «Встроенный»." An error.
+Message keptFontFailedMessage(const fonts::FontError& error, const QString& name);
 // "В шрифте нет: «Ж», «щ»": the characters a font lacks, drawn from "Встроенный" instead;
 // past the eighth, "и ещё N".
 QString missingCharactersText(const std::u32string& missing);
+// The caption over the default-set dialog's sample picture, the slot's text in it.
+QString defaultSetSampleCaption(const QString& text);
 
 // Under the text dialog's preview: the text is wider than the matrix by `columns` and is
 // cut as shown.

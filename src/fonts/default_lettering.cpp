@@ -31,7 +31,7 @@ int strikeRow(const model::LedGrid& grid) {
 DefaultPicture defaultSlotPicture(const Font& font, model::SlotIndex slot, const TextStyle& style) {
   const TextPicture text =
       drawText(font, model::defaultSlotText(slot), model::TextAlign::kCentre, style);
-  DefaultPicture picture{text.grid, text.overflow};
+  DefaultPicture picture{text.grid, text.overflow, text.missing};
   if (model::defaultSlotStruckThrough(slot)) {
     const int row = strikeRow(text.grid);
     const int start = model::textStartColumn(text.width, model::TextAlign::kCentre);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "fonts/font.hpp"
 #include "fonts/text_layout.hpp"
@@ -14,6 +15,8 @@ namespace fonts {
 struct DefaultPicture {
   model::LedGrid grid{};
   int overflow = 0;  // columns of the text cut off at the matrix's edges
+  // The characters of the text the font lacks, drawn from "Встроенный" (TextPicture::missing).
+  std::u32string missing;
 };
 
 DefaultPicture defaultSlotPicture(const Font& font, model::SlotIndex slot,

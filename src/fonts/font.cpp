@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "fileio/regular_file.hpp"
+#include "fonts/font_limits.hpp"
 #include "fonts/freetype_handles.hpp"
 #include "model/narrow_font.hpp"
 #include "model/pixel_font.hpp"
@@ -16,16 +17,8 @@
 namespace fonts {
 namespace {
 
-// A font file larger than this is refused before it is read: the largest fonts with a
-// Cyrillic alphabet are a few MiB, and FreeType holds the whole file while the font is used.
-constexpr std::uint64_t kMaxFileSize = 64ull << 20;
-// More glyphs than any font for a text of a few characters needs.
-constexpr FT_Long kMaxGlyphs = 20000;
-// Columns of a glyph looked at: far more than the matrix's width, so that nothing shown is
-// lost, while a malformed glyph's size cannot make the work grow.
-constexpr int kMaxGlyphColumns = 256;
-// Ascent and descent beyond this many rows are taken as this many; they only move the line
-// off the matrix, and keep the row arithmetic far from overflow.
+// A font whose ascent or descent lies beyond this many rows is malformed: the line would
+// lie off the matrix, and the row arithmetic stays far from overflow.
 constexpr int kMaxMetricRows = 256;
 
 constexpr FontError failure(FontErrorKind kind, std::int64_t detail = 0) {
@@ -38,9 +31,12 @@ constexpr int ceilHalf(int x) { return x >= 0 ? (x + 1) / 2 : -(-x / 2); }
 // The line's top row on the matrix: centred, a spare row above it.
 constexpr int lineTop(int lineHeight) { return ceilHalf(model::kRows - lineHeight); }
 
-int wholePixels(FT_Pos value) {
-  const FT_Pos rounded = (value + 32) >> 6;  // rounded down, negative values too
-  return static_cast<int>(std::clamp<FT_Pos>(rounded, -kMaxMetricRows, kMaxMetricRows));
+// Rounded to whole rows (down from a half, negative values too); nothing beyond
+// kMaxMetricRows.
+std::optional<int> wholePixels(FT_Pos value) {
+  const FT_Pos rounded = (value + 32) >> 6;
+  if (rounded < -kMaxMetricRows || rounded > kMaxMetricRows) return std::nullopt;
+  return static_cast<int>(rounded);
 }
 
 LineGlyph fromPixelFont(const model::Glyph& glyph, int topRow) {
@@ -123,39 +119,53 @@ void* heapRealloc(FT_Memory, long, long size, void* block) {
   return std::realloc(block, static_cast<std::size_t>(size));
 }
 
-// A gzip-compressed font (.pcf.gz) unpacked whole by FreeType's gzip reader, read once from
-// start to end. Left to the PCF driver, the file would be unpacked again from its start for
-// every glyph that lies behind the last one read: a millisecond for a few characters of
-// misc-fixed. Nothing where the bytes are no gzip stream or unpack to more than
-// kMaxFileSize (the driver then reads them as it can).
-std::optional<std::vector<std::uint8_t>> unpackedGzip(const std::vector<std::uint8_t>& bytes) {
+// A gzip-compressed font (.pcf.gz) unpacked by FreeType's gzip reader, read once from start
+// to end, in place of its bytes. Left to the PCF driver, the file would be unpacked again
+// from its start for every glyph that lies behind the last one read: a millisecond for a few
+// characters of misc-fixed, seconds for a table of contents that points gigabytes in. A PCF
+// is unpacked only as far as its tables reach, since nothing beyond them is read; one whose
+// tables reach past kMaxFileSize, or any other stream that unpacks to more, is too large.
+// Bytes that are no gzip stream stay as they are.
+std::optional<FontError> unpackGzip(std::vector<std::uint8_t>& bytes) {
   FT_MemoryRec_ memory{nullptr, heapAlloc, heapFree, heapRealloc};
   FT_StreamRec_ source{};
-  source.base = const_cast<unsigned char*>(bytes.data());  // read only
+  source.base = bytes.data();  // read only
   source.size = static_cast<unsigned long>(bytes.size());
   source.memory = &memory;
   FT_StreamRec_ gzip{};
   if (FT_Stream_OpenGzip(&gzip, &source) != 0) return std::nullopt;
   std::vector<std::uint8_t> unpacked;
-  constexpr std::size_t kChunk = 64 << 10;
-  bool whole = false;
+  std::optional<FontError> refused;
   if (gzip.read == nullptr) {  // a small file, unpacked by FreeType at once
     unpacked.assign(gzip.base, gzip.base + gzip.size);
-    whole = true;
-  }
-  while (!whole && unpacked.size() <= kMaxFileSize) {
-    const std::size_t start = unpacked.size();
-    unpacked.resize(start + kChunk);
-    const unsigned long got = gzip.read(&gzip, start, unpacked.data() + start, kChunk);
-    unpacked.resize(start + got);
-    if (got < kChunk) {
-      whole = unpacked.size() <= kMaxFileSize;
-      break;
+  } else {
+    constexpr std::size_t kChunk = 64 << 10;
+    std::uint64_t wanted = kMaxFileSize + 1;  // one byte more tells a stream too long
+    bool tablesRead = false;
+    while (unpacked.size() < wanted) {
+      const std::size_t start = unpacked.size();
+      const auto chunk = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, wanted - start));
+      unpacked.resize(start + chunk);
+      const unsigned long got = gzip.read(&gzip, start, unpacked.data() + start, chunk);
+      unpacked.resize(start + got);
+      if (!tablesRead) {
+        tablesRead = true;
+        if (const std::optional<std::uint64_t> end = pcfTablesEnd(unpacked)) {
+          if (*end > kMaxFileSize) {
+            refused = failure(FontErrorKind::kTooLarge, static_cast<std::int64_t>(*end));
+            break;
+          }
+          wanted = *end;
+        }
+      }
+      if (got < chunk) break;  // the stream's end
     }
+    if (!refused && unpacked.size() > kMaxFileSize)
+      refused = failure(FontErrorKind::kTooLarge, static_cast<std::int64_t>(unpacked.size()));
   }
   if (gzip.close != nullptr) gzip.close(&gzip);
-  if (!whole) return std::nullopt;
-  return unpacked;
+  if (!refused) bytes = std::move(unpacked);
+  return refused;
 }
 
 }  // namespace
@@ -208,11 +218,12 @@ model::Result<Font, FontError> Font::fromBytes(std::vector<std::uint8_t> bytes, 
   if (bytes.size() > kMaxFileSize)
     return failure(FontErrorKind::kTooLarge, static_cast<std::int64_t>(bytes.size()));
   if (bytes.empty()) return failure(FontErrorKind::kNotAFont);
+  if (std::optional<FontError> refused = unpackGzip(bytes)) return *refused;
+  // Before FreeType reads a BDF or PCF, which builds every glyph as its size says.
+  if (std::optional<FontError> refused = bitmapGlyphLimitsBroken(bytes)) return *refused;
   auto state = std::make_unique<FreeTypeState>();
   state->library = newFreeTypeLibrary();
   if (!state->library) return failure(FontErrorKind::kFreeTypeFailed);
-  if (std::optional<std::vector<std::uint8_t>> unpacked = unpackedGzip(bytes))
-    bytes = std::move(*unpacked);
   state->bytes = std::move(bytes);
   FT_Face face = nullptr;
   const FT_Error opened =
@@ -245,8 +256,13 @@ model::Result<Font, FontError> Font::fromBytes(std::vector<std::uint8_t> bytes, 
     if (FT_Select_Size(face, strike) != 0) return failure(FontErrorKind::kDamaged);
     state->strike = strike;
   }
-  const int ascent = wholePixels(face->size->metrics.ascender);
-  const int descent = -wholePixels(face->size->metrics.descender);
+  const std::optional<int> ascender = wholePixels(face->size->metrics.ascender);
+  const std::optional<int> descender = wholePixels(face->size->metrics.descender);
+  // A line far off the matrix, or of no height, draws nothing: a malformed font.
+  if (!ascender || !descender || *ascender - *descender <= 0)
+    return failure(FontErrorKind::kDamaged);
+  const int ascent = *ascender;
+  const int descent = -*descender;
   const int lineHeight = ascent + descent;
   if (!FT_IS_SCALABLE(face) && lineHeight > kMaxBitmapHeight)
     return failure(FontErrorKind::kTooTall, lineHeight);

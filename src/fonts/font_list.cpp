@@ -100,6 +100,13 @@ std::string text(FcPattern* pattern, const char* object) {
              : std::string();
 }
 
+// "micro" for ".../micro.pcf.gz": the name of a file without its extensions.
+std::string fileStem(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  name = name.substr(0, name.find('.', 1));
+  return name;
+}
+
 std::vector<Candidate> bitmapCandidates(FcConfig* config) {
   std::unique_ptr<FcPattern, PatternDeleter> all(
       FcPatternBuild(nullptr, FC_SCALABLE, FcTypeBool, FcFalse, static_cast<char*>(nullptr)));
@@ -153,7 +160,13 @@ std::vector<FontEntry> installedBitmapFonts() {
     const model::Result<Font, FontError> font =
         Font::open(candidate.file, kMaxBitmapHeight, candidate.faceIndex);
     if (!font || font->scalable()) continue;
-    std::string name = candidate.family.empty() ? font->familyName() : candidate.family;
+    // fontconfig names a font without a family after its file ("micro.pcf" for
+    // micro.pcf.gz): the font's own name comes first, then the file's without extensions.
+    std::string name = font->familyName();
+    if (name.empty())
+      name = fileStem(candidate.file);
+    else if (!candidate.family.empty())
+      name = candidate.family;
     name += ' ';
     if (font->nominalWidth() > 0) name += std::to_string(font->nominalWidth()) + 'x';
     name += std::to_string(font->lineHeight());

@@ -69,15 +69,29 @@ LetteringControls::LetteringControls(QWidget* parent, QFormLayout* form, Standar
   const std::string file = kept.fontFile.toStdString();
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].name == name && entries_[i].file == file) index = static_cast<int>(i);
+  std::optional<fonts::FontError> keptFailed;
   if (index == 0 && name.empty() && !file.empty()) {
     const fonts::FontEntry entry{fileEntryName(kept.fontFile).toStdString(), 0, file};
-    if (open(entry, false)) index = addFileEntry(entry);
+    keptFailed = tryOpen(entry);
+    if (!keptFailed) index = addFileEntry(entry);
+  } else {
+    keptFailed = tryOpen(entries_[static_cast<std::size_t>(index)]);
   }
-  if (!font_ && !open(entries_[static_cast<std::size_t>(index)], false)) {
+  if (keptFailed) {
     index = 0;
     open(entries_.front(), false);
   }
   showChosen(index);
+  // Said once: the choice kept becomes "Встроенный", so the next dialog neither tries the
+  // font again nor says it again.
+  if (keptFailed) {
+    showMessage(dialogs_, editor::keptFontFailedMessage(
+                              *keptFailed, name.empty() ? kept.fontFile : kept.fontName));
+    editor::LetteringChoice fallback = kept;
+    fallback.fontName.clear();
+    fallback.fontFile.clear();
+    editor::saveLetteringChoice(settingsGroup_, fallback);
+  }
 
   connect(fontBox_, &QComboBox::currentIndexChanged, this, &LetteringControls::fontChosen);
   connect(height_, &QSpinBox::valueChanged, this, &LetteringControls::heightChanged);
@@ -101,16 +115,18 @@ void LetteringControls::save() const {
   editor::saveLetteringChoice(settingsGroup_, choice);
 }
 
-bool LetteringControls::open(const fonts::FontEntry& entry, bool sayWhyNot) {
+std::optional<fonts::FontError> LetteringControls::tryOpen(const fonts::FontEntry& entry) {
   model::Result<fonts::Font, fonts::FontError> opened = fonts::openFont(entry, height_->value());
-  if (!opened) {
-    if (sayWhyNot)
-      showMessage(dialogs_,
-                  editor::fontErrorMessage(opened.error(), QString::fromStdString(entry.file)));
-    return false;
-  }
+  if (!opened) return opened.error();
   font_.emplace(std::move(opened).value());
-  return true;
+  return std::nullopt;
+}
+
+bool LetteringControls::open(const fonts::FontEntry& entry, bool sayWhyNot) {
+  const std::optional<fonts::FontError> failed = tryOpen(entry);
+  if (failed && sayWhyNot)
+    showMessage(dialogs_, editor::fontErrorMessage(*failed, QString::fromStdString(entry.file)));
+  return !failed;
 }
 
 void LetteringControls::showChosen(int index) {

@@ -23,7 +23,8 @@ class StandardDialogs;
 // built-in fonts, the installed bitmap fonts, the files chosen, then "Из файла..."),
 // "Высота:" for a scalable font, "Интервал:" and "Сдвиг по вертикали:". The font list is
 // made on the first use of this class, never at start-up. A font that cannot be used is
-// said through `dialogs`, and the choice stays as it was.
+// said through `dialogs`, and the choice stays as it was; a font kept from last time that no
+// longer opens is said once, and "Встроенный" takes its place.
 class LetteringControls : public QObject {
   Q_OBJECT
 
@@ -47,6 +48,8 @@ class LetteringControls : public QObject {
   void heightChanged();
   // Opens the entry's font into font_; says why not and returns false otherwise.
   bool open(const fonts::FontEntry& entry, bool sayWhyNot);
+  // The same, giving the failure instead of saying it.
+  std::optional<fonts::FontError> tryOpen(const fonts::FontEntry& entry);
   void askForFile();
   // Adds a file's entry before "Из файла..."; its index.
   int addFileEntry(const fonts::FontEntry& entry);

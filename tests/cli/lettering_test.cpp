@@ -18,6 +18,11 @@ class Lettering : public PctTest {
     font.glyphs = {{U'A', {".#.", "#.#", "###", "#.#", "..."}},
                    {U'B', {"##.", "###", "#.#", "##.", "..."}}};
     write(QStringLiteral("fixture.bdf"), QByteArray::fromStdString(testfonts::bdfText(font)));
+    // Its line from 2^31 rows below the baseline to 2^31 - 1 rows above it: nothing lit.
+    std::string malformed = testfonts::bdfText(font);
+    malformed.replace(malformed.find("FONT_ASCENT 4"), 13, "FONT_ASCENT -2147483648");
+    malformed.replace(malformed.find("FONT_DESCENT 1"), 14, "FONT_DESCENT 2147483647");
+    write(QStringLiteral("malformed.bdf"), QByteArray::fromStdString(malformed));
     font.ascent = 10;
     font.descent = 2;
     for (testfonts::BdfGlyph& glyph : font.glyphs) glyph.rows.resize(12, glyph.rows.front());
@@ -83,6 +88,7 @@ TEST_F(Lettering, WrongOptionsAndBadFontsChangeNothing) {
       {{"--font", "Nowhere Sans"}, 1, "no font of that name"},
       {{"--font", path("notes.ttf")}, 1, "not a font FreeType reads"},
       {{"--font", path("tall.bdf")}, 1, "a bitmap font 12 LEDs high"},
+      {{"--font", path("malformed.bdf")}, 1, "the font is damaged or cut short"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
@@ -95,6 +101,40 @@ TEST_F(Lettering, WrongOptionsAndBadFontsChangeNothing) {
   const PctRun empty = runPct({"new", path("x.pct"), "--empty", "--interval", "2"});
   EXPECT_EQ(empty.exitCode, 2);
   EXPECT_FALSE(QFile::exists(path("x.pct")));
+}
+
+// As the text dialog names them: what the font lacks is drawn from the built-in font, and
+// what that lacks too is a box.
+TEST_F(Lettering, TextWarnsOfTheCharactersTheFontLacks) {
+  const QString font = path(QStringLiteral("fixture.bdf"));
+  const struct {
+    const char* text;
+    const char* warning;  // empty: none
+  } cases[] = {
+      {"AB", ""},
+      {"AЖBук", "font lacks: Ж, у, к; drawn from the built-in font"},
+      {"A€Ж€", "font lacks: €, Ж; drawn from the built-in font, € as a box"},
+      {"A€", "font lacks: €; shown as a box"},
+      {"A B", "font lacks: U+0020; drawn from the built-in font"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const PctRun run =
+        succeed({"text", path("set.pct"), "3", "--font", font, QString::fromUtf8(c.text)});
+    const QString warning = QString::fromUtf8(c.warning);
+    EXPECT_EQ(run.err, warning.isEmpty() ? QString() : "pct text: warning: " + warning + '\n');
+  }
+  // The built-in font itself: a box.
+  EXPECT_EQ(succeed({"text", path("set.pct"), "3", "Ж€"}).err,
+            QStringLiteral("pct text: warning: font lacks: €; shown as a box\n"));
+  // pct new names each character of all the default texts once.
+  const PctRun made = succeed({"new", path("new.pct"), "--font", font});
+  EXPECT_TRUE(made.err.startsWith(QStringLiteral("pct new: warning: font lacks: ")))
+      << made.err.toStdString();
+  for (const char* lacking : {"к", "Г", "ц"})
+    EXPECT_EQ(made.err.count(QString::fromUtf8(lacking)), 1) << made.err.toStdString();
+  EXPECT_EQ(made.err.count(u'\n'), 1);
+  EXPECT_TRUE(succeed({"new", path("plain.pct")}).err.isEmpty());
 }
 
 TEST_F(Lettering, FontDrawsEitherBuiltInFont) {

@@ -179,6 +179,13 @@ TEST(Messages, FontFailuresNameTheFileInFullSentences) {
   EXPECT_EQ(fontErrorMessage({FontErrorKind::kTooTall, 0, 12}, path).text,
             QStringLiteral("Шрифт «/tmp/шрифты/big.bdf» не помещается в 8 строк матрицы: его "
                            "высота — 12 строк"));
+  EXPECT_EQ(keptFontFailedMessage({FontErrorKind::kDamaged}, path),
+            errorMessage(QStringLiteral("Шрифт «/tmp/шрифты/big.bdf» не открыт: файл повреждён "
+                                        "или обрезан; выбран «Встроенный»")));
+  EXPECT_EQ(
+      keptFontFailedMessage({FontErrorKind::kTooTall, 0, 65535}, QStringLiteral("Tiny 3x5")).text,
+      QStringLiteral("Шрифт «Tiny 3x5» не открыт: его высота — 65535 строк, больше 8 строк "
+                     "матрицы; выбран «Встроенный»"));
   EXPECT_EQ(missingCharactersText(U"Жщ"), QStringLiteral("В шрифте нет: «Ж», «щ»"));
   EXPECT_EQ(missingCharactersText(U"абвгдеёжзи"),
             QStringLiteral("В шрифте нет: «а», «б», «в», «г», «д», «е», «ё», «ж» и ещё 2"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class TempFolder {
 // missing or fails.
 bool convertToPcf(const std::string& bdf, const std::string& pcf, bool gzip);
 bool haveBdfToPcf();
+
+// The bytes as one gzip stream, as gzip writes them.
+std::vector<std::uint8_t> gzipped(const std::vector<std::uint8_t>& bytes);
 
 // The grid as 8 strings of '#' and '.', columns [0, columns).
 std::vector<std::string> rowsOf(const model::LedGrid& grid, int columns = model::kColumns);

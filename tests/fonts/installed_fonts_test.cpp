@@ -60,6 +60,37 @@ TEST_F(InstalledFonts, ListsTheMiscFixedFontsByFamilyAndSize) {
   EXPECT_EQ(named("Fixed 6x13"), installed.end());
 }
 
+// A font without a family of its own is listed by its file's name without extensions, not as
+// fontconfig names it ("micro.pcf"); one with a family by that.
+TEST_F(InstalledFonts, AFontWithoutAFamilyIsListedByItsOwnNameOrItsFile) {
+  if (!test::haveBdfToPcf()) GTEST_SKIP() << "bdftopcf (xfonts-utils) is not installed";
+  const std::filesystem::path folder = std::filesystem::path(home_.path("")) / "fonts";
+  std::filesystem::create_directories(folder);
+  const struct {
+    const char* file;
+    const char* family;
+    const char* listed;
+  } cases[] = {{"micro.pcf.gz", "", "micro 3x5"}, {"tiny-font.pcf", "Tiny", "Tiny 3x5"}};
+  for (const auto& c : cases) {
+    testfonts::BdfFont font = test::smallFont();
+    font.family = c.family;
+    const std::string text = testfonts::bdfText(font);
+    const std::string bdf = (folder / "source.bdf").string();
+    ASSERT_TRUE(testfonts::writeFile(bdf, text));
+    const std::string file = (folder / c.file).string();
+    ASSERT_TRUE(test::convertToPcf(bdf, file, file.ends_with(".gz")));
+    std::filesystem::remove(bdf);
+  }
+  const std::vector<FontEntry> installed = installedBitmapFonts();
+  for (const auto& c : cases) {
+    const auto listed = std::find_if(installed.begin(), installed.end(), [&](const FontEntry& e) {
+      return std::filesystem::path(e.file).filename() == c.file;
+    });
+    ASSERT_NE(listed, installed.end()) << c.file;
+    EXPECT_EQ(listed->name, c.listed);
+  }
+}
+
 TEST_F(InstalledFonts, MiscFixedDrawsCyrillicOnItsOwn) {
   if (!std::filesystem::exists(kFixed5x7)) GTEST_SKIP() << "xfonts-base is not installed";
   const model::Result<Font, FontError> font = Font::open(kFixed5x7);

@@ -199,6 +199,71 @@ TEST_F(Lettering, ABadFontIsSaidAndNothingChanges) {
   EXPECT_EQ(session.grid(), model::LedGrid{});
 }
 
+// A font kept from last time that no longer opens is said once, and "Встроенный" is chosen
+// in its place, in either dialog.
+TEST_F(Lettering, AKeptFontThatNoLongerOpensIsSaidOnce) {
+  std::string damaged = bdfText(fixtureFont());
+  damaged.replace(damaged.find("FONT_ASCENT 4"), 13, "FONT_ASCENT -2147483648");
+  for (const char* group : {"textDialog", "defaultSetDialog"}) {
+    SCOPED_TRACE(group);
+    dialogs->errors.clear();
+    editor::LetteringChoice kept;
+    kept.fontFile = fontPath();
+    kept.interval = 2;
+    editor::saveLetteringChoice(QString::fromLatin1(group), kept);
+    ASSERT_TRUE(testfonts::writeFile(fontPath().toStdString(), damaged));
+    const auto check = [&](QDialog* dialog) {
+      EXPECT_EQ(fontBox(dialog)->currentIndex(), 0);
+      EXPECT_EQ(spin(dialog, "LetteringInterval")->value(), 2);
+      dialog->reject();
+    };
+    for (int time = 0; time < 2; ++time) {
+      if (QString::fromLatin1(group) == QStringLiteral("textDialog"))
+        withTextDialog([&](TextDialog* dialog) { check(dialog); });
+      else
+        withDefaultSetDialog([&](DefaultSetDialog* dialog) { check(dialog); });
+    }
+    ASSERT_EQ(dialogs->errors.size(), 1u);
+    const auto failure = fonts::Font::open(QFile::encodeName(fontPath()).toStdString());
+    ASSERT_FALSE(failure.ok());
+    EXPECT_EQ(dialogs->errors[0], editor::keptFontFailedMessage(failure.error(), fontPath()).text);
+    EXPECT_TRUE(editor::loadLetteringChoice(QString::fromLatin1(group)).fontFile.isEmpty());
+    ASSERT_TRUE(testfonts::writeFile(fontPath().toStdString(), bdfText(fixtureFont())));
+  }
+  EXPECT_EQ(session.grid(), model::LedGrid{});
+}
+
+// The default-set dialog names what the font lacks of the default texts, and shows the first
+// picture that lacks any.
+TEST_F(Lettering, TheDefaultSetDialogNamesWhatTheFontLacksAndShowsASample) {
+  dialogs->names = {fontPath()};
+  withDefaultSetDialog([&](DefaultSetDialog* dialog) {
+    const auto* sample = dialog->findChild<LedPreview*>("DefaultSetSample");
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->accessibleName(), QStringLiteral("Пример"));
+    EXPECT_TRUE(dialog->findChild<QLabel*>("DefaultSetMissing")->text().isEmpty());
+    EXPECT_EQ(sample->grid(), model::defaultSlotPicture(0));
+    chooseFromFile(dialog);
+    const fonts::Font font = fixture();
+    std::u32string missing;
+    std::optional<model::SlotIndex> first;
+    for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
+      const fonts::DefaultPicture picture = fonts::defaultSlotPicture(font, slot);
+      if (!picture.missing.empty() && !first) first = slot;
+      for (char32_t c : picture.missing)
+        if (missing.find(c) == std::u32string::npos) missing += c;
+    }
+    ASSERT_TRUE(first);
+    EXPECT_EQ(dialog->findChild<QLabel*>("DefaultSetMissing")->text(),
+              editor::missingCharactersText(missing));
+    EXPECT_EQ(sample->grid(), fonts::defaultSlotPicture(font, *first).grid);
+    EXPECT_EQ(dialog->findChild<QLabel*>("DefaultSetSampleCaption")->text(),
+              QStringLiteral("Например, «%1»:")
+                  .arg(QString::fromStdString(model::defaultSlotText(*first))));
+    dialog->reject();
+  });
+}
+
 TEST_F(Lettering, DefaultChoicesGiveTodaysSetAndTheNarrowFontEveryTextUncut) {
   withDefaultSetDialog([](DefaultSetDialog* dialog) {
     EXPECT_EQ(dialog->findChild<QCheckBox*>("DefaultSetSelectedOnly"), nullptr);
