@@ -10,6 +10,7 @@ namespace pctfile {
 
 using fileio::fileNameBytes;
 using fileio::fileNameFromBytes;
+using fileio::readableFileName;
 namespace {
 
 bool exists(const QString& path) {

@@ -279,8 +279,8 @@ void FileActions::showRecentSets() {
   const QStringList paths = recentSets_ ? recentSets_->paths() : QStringList();
   for (const QString& path : paths) {
     // Shown as file managers show a name that is not UTF-8; opened by its own bytes.
-    QAction* item = recentMenu_->addAction(pctfile::readableFileName(QFileInfo(path).fileName()));
-    item->setToolTip(pctfile::readableFileName(path));
+    QAction* item = recentMenu_->addAction(fileio::readableFileName(QFileInfo(path).fileName()));
+    item->setToolTip(fileio::readableFileName(path));
     connect(item, &QAction::triggered, this, [this, path] {
       openFiles({path}, session_.currentSlot(), editor::FileOrigin::kSetName);
     });

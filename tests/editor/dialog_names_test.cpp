@@ -9,11 +9,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "support/qstring_printer.hpp"
 
 namespace pctfile {
 namespace {
+
+using fileio::fileNameBytes;
+using fileio::fileNameFromBytes;
+using fileio::readableFileName;
 
 // QFile would spell a byte that is not UTF-8 otherwise.
 bool makeFile(const QByteArray& name) {

@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <cerrno>
 
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "support/qstring_printer.hpp"
 
 namespace editor {
@@ -194,7 +194,7 @@ TEST(Messages, FontFailuresNameTheFileInFullSentences) {
 // Messages name the file they are about, a name that is not UTF-8 as file managers show
 // it ("\xNN"); the catch-all's sentence comes before the library's words.
 TEST(Messages, NameTheirFileReadably) {
-  const QString odd = pctfile::fileNameFromBytes("/sets/d\xe9j\xe0/\xff.pct");
+  const QString odd = fileio::fileNameFromBytes("/sets/d\xe9j\xe0/\xff.pct");
   const QDateTime at(QDate(2026, 12, 18), QTime(3, 4, 5), Qt::LocalTime);
   struct Case {
     QString text;

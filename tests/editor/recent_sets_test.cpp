@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "support/qstring_printer.hpp"
 
 namespace editor {
@@ -53,7 +53,7 @@ TEST_F(RecentSetsTest, NewestFirstWithoutDuplicatesAndAtMostEight) {
 // written before, with one name or several, reads as it did.
 TEST_F(RecentSetsTest, ANameThatIsNotUtf8IsKeptByteForByte) {
   const QString odd =
-      pctfile::fileNameFromBytes(QFile::encodeName(dir_.path()) + "/d\xe9j\xe0.pct");
+      fileio::fileNameFromBytes(QFile::encodeName(dir_.path()) + "/d\xe9j\xe0.pct");
   const QString plain = dir_.filePath(QStringLiteral("мой набор, 1.pct"));
   int run = 0;
   for (const QStringList& paths : {QStringList{plain, odd}, QStringList{odd}, QStringList{plain},

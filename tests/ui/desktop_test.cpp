@@ -267,7 +267,7 @@ TEST(Screen, EveryControlAndEveryLedShowsWithoutScrolling) {
   QWidget* viewport = area->viewport();
   EXPECT_LE(client->width(), viewport->width());
   EXPECT_LE(client->height(), viewport->height());
-  LedGridWidget* grid = shown.grid();
+  LedGridWidget* grid = shown.grid;
   const qreal scale = grid->width() / 1089.0;
   if (available.width() >= 1400) {  // room enough: the fixed layout itself
     EXPECT_EQ(grid->geometry(), QRect(8, 8, 1089, 225));

@@ -150,17 +150,17 @@ TEST_F(DrawingWindow, ASecondButtonDuringADragIsIgnored) {
     action(c.tool)->trigger();
     // The pencil paints where the pointer goes: it stays on one LED.
     const LedPosition b = c.shape == Shape::kPoint ? a : LedPosition{12, 6};
-    QTest::mousePress(grid, Qt::LeftButton, {}, centre(a));
+    QTest::mousePress(grid, Qt::LeftButton, {}, ledCentre(a));
     moveTo(b, Qt::LeftButton);
-    QTest::mousePress(grid, Qt::RightButton, {}, centre(b));
+    QTest::mousePress(grid, Qt::RightButton, {}, ledCentre(b));
     moveTo(b, Qt::LeftButton | Qt::RightButton);
     if (c.firstLetGoFirst) {
-      QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(b));
-      QTest::mouseRelease(grid, Qt::RightButton, {}, centre(b));
+      QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(b));
+      QTest::mouseRelease(grid, Qt::RightButton, {}, ledCentre(b));
     } else {
-      QTest::mouseRelease(grid, Qt::RightButton, {}, centre(b));
+      QTest::mouseRelease(grid, Qt::RightButton, {}, ledCentre(b));
       moveTo(b, Qt::LeftButton);
-      QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(b));
+      QTest::mouseRelease(grid, Qt::LeftButton, {}, ledCentre(b));
     }
     model::LedGrid expected{};
     switch (c.shape) {

@@ -24,7 +24,7 @@
 #include "editor/messages.hpp"
 #include "editor/recent_sets.hpp"
 #include "editor/session_recovery.hpp"
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "model/geometry.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
@@ -44,15 +44,15 @@ QStringList copiesIn(const QString& folder) {
 
 // Scripted answers, the first of them after `meanwhile` has run: what another program
 // does while the question is open.
-struct DialogsWithMeanwhile : ScriptedDialogs {
+struct DialogsWithMeanwhile : uitest::ScriptedDialogs {
   std::function<void()> meanwhile;
   bool confirm(const QString& question) override {
     runMeanwhile();
-    return ScriptedDialogs::confirm(question);
+    return uitest::ScriptedDialogs::confirm(question);
   }
   RecoveryAnswer askToRecover(const QString& question) override {
     runMeanwhile();
-    return ScriptedDialogs::askToRecover(question);
+    return uitest::ScriptedDialogs::askToRecover(question);
   }
   void runMeanwhile() {
     if (meanwhile) std::exchange(meanwhile, nullptr)();
@@ -470,20 +470,20 @@ TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneLeavesAsItFails) {
 // A name that is not UTF-8 is listed as file managers show it, and still opens its file.
 TEST_F(Recovery, ARecentSetWhoseNameIsNotUtf8IsListedReadablyAndOpens) {
   const QByteArray bytes = QFile::encodeName(dir.path()) + "/d\xe9j\xe0.pct";
-  const QString odd = pctfile::fileNameFromBytes(bytes);
+  const QString odd = fileio::fileNameFromBytes(bytes);
   Editor editor(folder());
   editor.press(5);
   editor.dialogs->names = {odd};
-  QTest::keyClick(editor.window.get(), Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(editor.form.get(), Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(editor.dialogs->said.back(), editor::kSavedText);
-  EXPECT_EQ(recentItems(*editor.window)[0],
+  EXPECT_EQ(recentItems(*editor.form)[0],
             QStringLiteral("d\\xe9j\\xe0.pct|") + dir.path() + QStringLiteral("/d\\xe9j\\xe0.pct"));
   struct stat info {};
   ASSERT_EQ(::stat(bytes.constData(), &info), 0);
   EXPECT_EQ(info.st_size, 23234);
 
   editor.press(5);
-  editor.window->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[0]->trigger();
+  editor.form->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[0]->trigger();
   EXPECT_EQ(editor.dialogs->said.back(), editor::kReadText);
   EXPECT_TRUE(editor.session.grid()[5]);
 }

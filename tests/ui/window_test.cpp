@@ -27,7 +27,7 @@
 
 #include "editor/editor_session.hpp"
 #include "editor/messages.hpp"
-#include "file/file_names.hpp"
+#include "fileio/file_names.hpp"
 #include "model/default_set.hpp"
 #include "model/display_options.hpp"
 #include "model/text_picture.hpp"
@@ -373,13 +373,13 @@ TEST_F(Window, SavingOverItsOwnFileChangedByAnotherProgramAsksFirst) {
         .arg(path);
   };
 
-  pressLed(1);
+  press(1);
   dialogs->names = {own};
   key(Qt::Key_S, Qt::ControlModifier);
   anotherProgramWrites(own, "their work");
 
   // "Нет" (the default) writes nothing and says nothing more.
-  pressLed(2);
+  press(2);
   dialogs->names = {own};
   key(Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialogs->questions, std::vector<QString>{question(own)});
@@ -412,7 +412,7 @@ TEST_F(Window, SavingOverItsOwnFileChangedByAnotherProgramAsksFirst) {
 
   // The unsaved-changes question's save asks too, and "Нет" keeps the window open.
   anotherProgramWrites(other, "theirs");
-  pressLed(3);
+  press(3);
   dialogs->saveAnswers = {SaveChanges::kSave};
   dialogs->names = {other};
   EXPECT_FALSE(form->close());
@@ -876,15 +876,15 @@ TEST(Shell, QtsFileDialogShowsNamesThatAreNotUtf8ReadablyAndReachesTheirFiles) {
   };
   const Case cases[] = {
       {"chosen in the list", dir.filePath(QStringLiteral("none.pct")), true},
-      {"offered again", pctfile::fileNameFromBytes(name), false},
+      {"offered again", fileio::fileNameFromBytes(name), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QtDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
+    QtStandardDialogs standard(nullptr, QStringLiteral("Zedavozazu"));
     std::optional<QString> chosen;
     QStringList listed;
     EXPECT_TRUE(uitest::withModalDialog<QFileDialog>(
-        [&] { chosen = dialogs.askFileName(FileDialog::kOpenSet, c.offered); },
+        [&] { chosen = standard.askFileName(FileDialog::kOpenSet, c.offered); },
         [&](QFileDialog* box) {
           auto* list = box->findChild<QListView*>(QStringLiteral("listView"));
           if (c.pick && list) {
@@ -902,7 +902,7 @@ TEST(Shell, QtsFileDialogShowsNamesThatAreNotUtf8ReadablyAndReachesTheirFiles) {
       EXPECT_EQ(listed, QStringList{QStringLiteral("d\\xe9j\\xe0.pct")});
     }
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(pctfile::fileNameBytes(*chosen), name);
+    EXPECT_EQ(fileio::fileNameBytes(*chosen), name);
   }
 }
 
