@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/flood_fill.hpp"
+#include "model/picture_transforms.hpp"
 #include "model/shape_constraints.hpp"
 #include "model/shapes.hpp"
 
@@ -81,7 +82,10 @@ const ToolRow& toolRow(Tool tool) { return kTools[static_cast<std::size_t>(tool)
 model::LedSet toolLeds(const ToolRow& tool, const model::LedGrid& grid, model::LedPosition from,
                        model::LedPosition to, bool mirror) {
   model::LedSet leds = tool.shape(grid, from, to);
-  if (mirror) leds |= tool.shape(grid, mirrored(from), mirrored(to));
+  // The tool used again on the picture's mirror image, and that mirrored back: a line's
+  // mirror is its exact mirror image (drawn again between mirrored corners, a line's
+  // steps could fall the other way), a fill fills again from the mirrored LED.
+  if (mirror) leds |= model::mirrorImage(tool.shape(model::flippedHorizontally(grid), from, to));
   return leds;
 }
 
