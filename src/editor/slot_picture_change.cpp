@@ -1,17 +1,27 @@
 #include "editor/slot_picture_change.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace editor {
 
-// A word at a time: bit by bit, packing and unpacking were most of an undo's cost.
+// A word at a time: bit by bit, packing and unpacking were most of an undo's cost, and
+// a press packs two grids. Eight LED states (bytes of 0 or 1) become eight bits with one
+// multiplication, which gathers byte i into bit i of the top byte.
 PackedGrid pack(const model::LedGrid& grid) {
+  static_assert(std::endian::native == std::endian::little);
+  static_assert(model::kLedCount % 8 == 0 && sizeof(bool) == 1);
   PackedGrid packed;
   for (model::LedNumber base = model::kLedCount - model::kLedCount % 64; base >= 0; base -= 64) {
     std::uint64_t word = 0;
     const model::LedNumber end = std::min(base + 64, model::kLedCount);
-    for (model::LedNumber n = end - 1; n >= base; --n) word = word << 1 | (grid[n] ? 1 : 0);
+    for (model::LedNumber n = end - 8; n >= base; n -= 8) {
+      std::uint64_t states;
+      std::memcpy(&states, grid.data() + n, sizeof states);
+      word = word << 8 | (states * 0x0102040810204080ULL) >> 56;
+    }
     packed <<= 64;
     packed |= PackedGrid(word);
   }
