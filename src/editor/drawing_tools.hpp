@@ -26,7 +26,8 @@ struct DrawingOverlay {
 // The outcome of one operation on the grid.
 struct DrawingEdit {
   DrawingEdit() = default;
-  DrawingEdit(std::optional<model::LedGrid> grid, std::optional<Step> step, model::LedGrid before)
+  DrawingEdit(std::optional<model::LedGrid> grid, std::optional<Step> step,
+              const model::LedGrid& before)
       : grid(std::move(grid)), step(step), before(before) {}
 
   std::optional<model::LedGrid> grid;  // the grid's new state, when it changes
