@@ -24,7 +24,7 @@ struct FullHistory {
     session.start();
     for (int step = 0; step < kSteps; ++step) {
       if (step % 3 == 0) session.selectSlot(step / 3 % model::kSlotCount);
-      session.pressLed((step * 37) % model::kLedCount);
+      session.beginStroke((step * 37) % model::kLedCount, true);
     }
   }
   editor::EditorSession session;
@@ -66,7 +66,7 @@ void PressLed(benchmark::State& state) {
   FullHistory full;
   model::LedNumber n = 0;
   for (auto _ : state) {
-    full.session.pressLed(n);
+    full.session.beginStroke(n, true);
     n = (n + 37) % model::kLedCount;
   }
   state.SetItemsProcessed(state.iterations());
@@ -79,8 +79,8 @@ void PressAndDragStroke(benchmark::State& state) {
   FullHistory full;
   constexpr model::LedNumber kLength = 8;
   for (auto _ : state) {
-    full.session.pressLed(0);
-    for (model::LedNumber n = 1; n < kLength; ++n) full.session.dragOverLed(n);
+    full.session.beginStroke(0, true);
+    for (model::LedNumber n = 1; n < kLength; ++n) full.session.continueStroke(n, false);
   }
   state.SetItemsProcessed(kLength * state.iterations());
 }

@@ -244,10 +244,6 @@ void EditorSession::start() {
   markSaved();
 }
 
-void EditorSession::pressLed(model::LedNumber n) { beginStroke(n, true); }
-
-void EditorSession::dragOverLed(model::LedNumber n) { continueStroke(n, false); }
-
 void EditorSession::selectSlot(model::SlotIndex slot) {
   if (slot < 0 || slot >= model::kSlotCount) return;
   ChangeScope scope(*this);

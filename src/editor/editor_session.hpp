@@ -114,10 +114,6 @@ class EditorSession : public QObject {
   // The editor's first activation: every picture dark, slot 0 current, nothing unsaved.
   void start();
 
-  // A press of the current tool on LED n, and its stroke entering LED n: beginStroke(n,
-  // true) and continueStroke(n, false).
-  void pressLed(model::LedNumber n);
-  void dragOverLed(model::LedNumber n);
   // The grid is stored into the slot that was current, then `slot` is shown; it alone is
   // selected.
   void selectSlot(model::SlotIndex slot);

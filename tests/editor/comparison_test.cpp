@@ -65,7 +65,7 @@ TEST(Comparison, TheSessionSaysWhenTheComparedSlotMovesAndStoresNothing) {
   r.session.selectSlot(7);  // next follows
   EXPECT_TRUE(r.changes.back().comparison);
   EXPECT_EQ(r.session.comparedSlot(), 8);
-  r.session.pressLed(3);  // a press does not move the compared slot
+  r.session.beginStroke(3, true);  // a press does not move the compared slot
   EXPECT_FALSE(r.changes.back().comparison);
 
   r.session.setDifferencesOnly(true);

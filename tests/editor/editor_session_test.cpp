@@ -27,11 +27,11 @@ struct Driver {
 
   void run(const std::string& step) {
     if (step == "pressA") {
-      session.pressLed(kA);
+      session.beginStroke(kA, true);
     } else if (step == "pressB") {
-      session.pressLed(kB);
+      session.beginStroke(kB, true);
     } else if (step == "dragB") {  // the stroke under way enters LED B
-      session.dragOverLed(kB);
+      session.continueStroke(kB, false);
     } else if (step == "copy") {
       session.copySlot();
     } else if (step == "paste") {
@@ -245,7 +245,7 @@ TEST(EditorSession, KeepsEveryStepOfALongSession) {
   Driver d;
   for (int i = 0; i < kPresses; ++i) {
     if (i % 100 == 0) d.session.selectSlot(i / 100);
-    d.session.pressLed(i * 37 % model::kLedCount);
+    d.session.beginStroke(i * 37 % model::kLedCount, true);
   }
   EXPECT_EQ(d.session.history().count(), kPresses);
   while (d.session.history().canUndo()) d.run("undo");

@@ -30,7 +30,7 @@ class SourceFile : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     session.start();
-    session.pressLed(7);
+    session.beginStroke(7, true);
     ASSERT_TRUE(session.saveSet(own));
   }
 

@@ -40,7 +40,7 @@ class Compare : public uitest::WindowTest {
   // Lights `leds` in `slot`, which stays current.
   void draw(int slot, std::initializer_list<int> leds) {
     session.selectSlot(slot);
-    for (int n : leds) session.pressLed(n);
+    for (int n : leds) session.beginStroke(n, true);
   }
   // Each LED as the grid painted it: its centre's colour, and its ring's.
   std::vector<ComparisonMark> paintedMarks(std::vector<bool>* lit = nullptr) {
@@ -123,8 +123,8 @@ TEST_F(Compare, TheThirdLookFallsOnExactlyTheLedsLitOnlyInTheComparedSlot) {
 
   // A press works as usual and the marks follow it; nothing of the comparison is stored.
   const model::ImageSet before = session.setAsSaved();
-  session.pressLed(0);
-  session.pressLed(2);
+  session.beginStroke(0, true);
+  session.beginStroke(2, true);
   EXPECT_TRUE(session.grid()[0]);
   EXPECT_FALSE(session.grid()[2]);
   EXPECT_EQ(paintedMarks(), expected({{100, ComparisonMark::kLitThere},
@@ -337,11 +337,11 @@ TEST_F(DeviceView, ItFollowsEditsAndOpensItsSlotInTheEditor) {
   window->findChild<QPushButton*>("DeviceOpen")->click();
   EXPECT_EQ(session.currentSlot(), 56);
   int draws = window->drawCount();
-  session.pressLed(0);
+  session.beginStroke(0, true);
   EXPECT_EQ(window->drawCount(), draws + 1) << "drawn once per change";
   EXPECT_NE(picture->pixmap().toImage(), dark);
   session.selectSlot(3);
-  session.pressLed(1);  // another slot: nothing to draw
+  session.beginStroke(1, true);  // another slot: nothing to draw
   EXPECT_EQ(window->drawCount(), draws + 1);
   session.undo();
   session.undo();  // back in slot 56, dark again

@@ -128,7 +128,7 @@ TEST_F(AccessibleGrid, CheckedStatesFollowPressesUndoAndAnOpenedFile) {
   {
     editor::EditorSession other;
     other.start();
-    other.pressLed(ledNumber(40, 6));
+    other.beginStroke(ledNumber(40, 6), true);
     ASSERT_TRUE(other.saveSet(path).ok());
   }
   press(ledNumber(0, 0));

@@ -95,9 +95,9 @@ class Recovery : public testing::Test {
   void leaveCopy(model::SlotIndex slot, const QString& source) {
     editor::EditorSession other;
     other.start();
-    other.pressLed(33);
+    other.beginStroke(33, true);
     other.selectSlot(slot);
-    other.pressLed(44);
+    other.beginStroke(44, true);
     editor::RecoveryStore store(folder());
     ASSERT_TRUE(store.write(other.setAsSaved(), other.currentSlot(), source));
     left = other.setAsSaved();
@@ -217,7 +217,7 @@ TEST_F(Recovery, ADamagedCopyIsAskedAboutOnceAndKeptOrDeleted) {
 TEST_F(Recovery, TheStartFileOpensAfterTheQuestion) {
   editor::EditorSession saver;
   saver.start();
-  saver.pressLed(200);
+  saver.beginStroke(200, true);
   ASSERT_TRUE(saver.saveSet(file("start.pct")).ok());
   leaveCopy(3, {});
 
@@ -545,9 +545,9 @@ TEST(RealEditor, WorkOfAKilledEditorComesBackByteForByteWithItsSlot) {
 
   editor::EditorSession expected;
   expected.start();
-  expected.pressLed(100);
+  expected.beginStroke(100, true);
   expected.selectSlot(7);
-  expected.pressLed(200);
+  expected.beginStroke(200, true);
   QFile copy(QDir(folder).filePath(copiesIn(folder).constFirst()));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   const QByteArray written = copy.read(model::kImageSetSize);
