@@ -49,7 +49,7 @@ using uitest::ScriptedDialogs;
 struct ShownWindow : uitest::TestWindow {
   explicit ShownWindow(const QString& startFile = {}, bool filledBefore = false) {
     if (filledBefore) {  // slot 0 holds LED 7 until the first activation clears the set
-      session.pressLed(7);
+      session.beginStroke(7, true);
       session.selectSlot(1);
     }
     make();
