@@ -244,7 +244,10 @@ void EditorWindow::showOverview(bool shown) {
     // The menus' shortcuts work while the overview has the focus too.
     overview_->addActions(actions());
     connect(overview_, &OverviewWindow::filesDropped, files_, &FileActions::takeDroppedFiles);
+    // The item follows what the overview did; only the user's toggling asks showOverview(),
+    // which would take a close of an overview now out of view as a call to bring it back.
     connect(overview_, &OverviewWindow::hidden, this, [this] {
+      const QSignalBlocker quiet(menus_->overviewAction());
       menus_->overviewAction()->setChecked(false);
       session_.collapseSelection();
     });
