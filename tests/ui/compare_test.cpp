@@ -396,11 +396,12 @@ TEST_F(Compare, TheOverviewDimsTheSlotsNoStateShowsAndFollowsTheOptions) {
       EXPECT_EQ(thumb->isUnused(), unused[slot]) << when << " slot " << slot;
       EXPECT_EQ(thumb->toolTip() == text, unused[slot]) << when << " slot " << slot;
       // What the picture holds stays said beside why it is dimmed.
-      const QString lit = session.picture(slot) == model::LedGrid{}
+      // One copy: picture() returns the grid by value.
+      const model::LedGrid picture = session.picture(slot);
+      const QString lit = picture == model::LedGrid{}
                               ? QStringLiteral("пусто")
                               : QStringLiteral("светится %1 из 352")
-                                    .arg(std::count(session.picture(slot).begin(),
-                                                    session.picture(slot).end(), true));
+                                    .arg(std::count(picture.begin(), picture.end(), true));
       EXPECT_EQ(thumb->accessibleDescription(),
                 unused[slot] ? lit + QStringLiteral("; при текущих параметрах отображения не "
                                                     "показывается")
