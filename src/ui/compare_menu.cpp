@@ -1,11 +1,13 @@
 #include "ui/compare_menu.hpp"
 
 #include <QActionGroup>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMenu>
+#include <QStyle>
 
 #include "ui/window_items.hpp"
 
@@ -87,7 +89,11 @@ void CompareMenu::chooseSlot() {
   dialog.setCancelButtonText(QStringLiteral("Отмена"));
   // What is compared now, else the slot on the grid: the choice starts where the user is.
   dialog.setTextValue(captions[session_.comparedSlot().value_or(session_.currentSlot())]);
-  dialog.setMinimumWidth(titleBarWidth(dialog));
+  // The dialog's layout sets its minimum size from its contents, overriding one set on the
+  // dialog: the box of slots carries the width instead.
+  const int margins = dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog) +
+                      dialog.style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog);
+  dialog.findChild<QComboBox*>()->setMinimumWidth(titleBarWidth(dialog) - margins);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (accepted) {
     session_.compareWith(CompareWith::kSlot,
