@@ -170,8 +170,11 @@ TEST_F(Overview, ThumbnailsStandInTheGroupsAndSayWhatTheyShow) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(thumb(slot));
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), caption);
+    // An unused slot's description says what it holds, then why it is dimmed.
     EXPECT_EQ(accessible->text(QAccessible::Description),
-              slot < 58 ? QStringLiteral("пусто") : unused);
+              slot < 58
+                  ? QStringLiteral("пусто")
+                  : QStringLiteral("пусто; при текущих параметрах отображения не показывается"));
   }
   // A column per rate, a row per depth: 16 + 4 * rate + depth.
   EXPECT_EQ(thumb(17)->x(), thumb(16)->x());
