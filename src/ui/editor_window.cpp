@@ -316,10 +316,16 @@ void EditorWindow::setRecovery(editor::SessionRecovery* recovery) {
   files_->setRecovery(recovery);
   connect(recovery_, &editor::SessionRecovery::writeFailed, this,
           &EditorWindow::showRecoveryNotice);
-  connect(recovery_, &editor::SessionRecovery::removeFailed, this,
-          &EditorWindow::showRecoveryNotice);
-  connect(recovery_, &editor::SessionRecovery::writeSucceeded, this,
-          [this] { setWindowTitle(title_); });
+  // The work saved again ends a failed write's notice, not this one: the copy stays on
+  // disk until a write replaces it. The session's change may come either side of it.
+  connect(recovery_, &editor::SessionRecovery::removeFailed, this, [this](const QString& text) {
+    showRecoveryNotice(text);
+    copyLeftNoticed_ = true;
+  });
+  connect(recovery_, &editor::SessionRecovery::writeSucceeded, this, [this] {
+    copyLeftNoticed_ = false;
+    setWindowTitle(title_);
+  });
 }
 
 void EditorWindow::setRecentSets(editor::RecentSets* recentSets) {
@@ -421,7 +427,9 @@ void EditorWindow::refresh(const editor::SessionChange& change) {
     pasteButton_->setEnabled(session_.copyHeld());
   }
   if (change.displayModes) showDisplayModes(false);
-  if (change.unsaved && !session_.hasUnsavedChanges()) setWindowTitle(title_);
+  if (change.unsaved && !session_.hasUnsavedChanges() && !copyLeftNoticed_) {
+    setWindowTitle(title_);
+  }
 }
 
 void EditorWindow::showComparison() {

@@ -98,6 +98,7 @@ class EditorWindow : public QMainWindow {
   Menus* menus_ = nullptr;
   bool activated_ = false;  // the list shows no selection before the first activation
   editor::SessionRecovery* recovery_ = nullptr;
+  bool copyLeftNoticed_ = false;  // the title says a recovery copy could not be removed
   QString title_;  // without a notice
 
   QWidget* client_ = nullptr;
