@@ -17,8 +17,10 @@
 namespace {
 
 void pressLed(ui::LedGridWidget* grid, model::LedNumber n) {
-  QTest::mousePress(grid, Qt::LeftButton, {}, uitest::ledCentre(n));
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, uitest::ledCentre(n));
+  // On a small screen the panel is drawn smaller: the LED's centre at the grid's scale.
+  const QPoint at = (QPointF(uitest::ledCentre(n)) * grid->scale()).toPoint();
+  QTest::mousePress(grid, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
 }
 
 }  // namespace
