@@ -5,20 +5,27 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "fonts/font.hpp"
 #include "fonts/text_layout.hpp"
 
 // The lettering options of pct text and pct new, which give the LEDs of the editor's
 // lettering dialogs for the same choices: --font NAME|FILE (a name as pct fonts lists it, or
-// any font file), --height N (a scalable font's), --interval N and --offset N.
+// any font file), --height N (a scalable font's), --interval N, --offset N and
+// --tabular-digits.
 namespace cli {
+
+// The user's fonts folder (pctfile::userFontsFolder()) as the fonts library takes it.
+std::string userFontsFolderName();
 
 class LetteringOptions {
  public:
   LetteringOptions();
 
-  QList<QCommandLineOption> options() const { return {font_, height_, interval_, offset_}; }
+  QList<QCommandLineOption> options() const {
+    return {font_, height_, interval_, offset_, tabularDigits_};
+  }
   // Whether any of them was given.
   bool given(const QCommandLineParser& parser) const;
 
@@ -35,6 +42,7 @@ class LetteringOptions {
   QCommandLineOption height_;
   QCommandLineOption interval_;
   QCommandLineOption offset_;
+  QCommandLineOption tabularDigits_;
   std::optional<fonts::Font> chosen_;
   fonts::TextStyle style_;
 };
