@@ -55,7 +55,11 @@ TEST_F(Draw, ShapesPaintTheModelsLedsIntoEverySlot) {
               extra);
       const bool lit = !extra.contains("--dark");
       LedSet leds = shape.leds(from, to);
-      if (extra.contains("--mirror")) leds = model::withMirrorImage(leds);
+      // Mirrored, the shape is drawn again between the mirrored corners.
+      if (extra.contains("--mirror")) {
+        leds = leds | shape.leds({model::mirroredColumn(from.column), from.row},
+                                 {model::mirroredColumn(to.column), to.row});
+      }
       model::ImageSet expected = set;
       for (const model::SlotIndex slot : targets) {
         model::storeSlotGrid(expected, slot, painted(model::slotGrid(set, slot), leds, lit));
