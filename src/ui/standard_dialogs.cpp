@@ -1,6 +1,8 @@
 #include "ui/standard_dialogs.hpp"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -83,6 +85,14 @@ bool QtStandardDialogs::confirm(const QString& question) {
   box.setEscapeButton(no);
   box.exec();
   return box.clickedButton() == yes;
+}
+
+std::optional<QString> QtStandardDialogs::askText(const QString& label, const QString& offered) {
+  bool accepted = false;
+  const QString text =
+      QInputDialog::getText(parent_, title_, label, QLineEdit::Normal, offered, &accepted);
+  if (!accepted) return std::nullopt;
+  return text;
 }
 
 RecoveryAnswer QtStandardDialogs::askToRecover(const QString& question) {
