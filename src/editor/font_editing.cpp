@@ -147,6 +147,17 @@ void FontEditing::markSaved(std::string family) {
   emit changed();
 }
 
+void FontEditing::revert() {
+  stroke_.reset();
+  history_.clear();
+  font_ = saved_;
+  if (current_ && !font_.glyphs.count(*current_)) {
+    current_ = font_.glyphs.empty() ? std::nullopt : std::optional(font_.glyphs.begin()->first);
+  }
+  drawSample();
+  emit changed();
+}
+
 void FontEditing::setSampleText(QString text) {
   if (text == sampleText_) return;
   sampleText_ = std::move(text);

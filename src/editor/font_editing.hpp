@@ -48,6 +48,8 @@ class FontEditing : public QObject {
   bool unsaved() const { return font_.glyphs != saved_.glyphs; }
   // After saving as `family`: the font's name and nothing unsaved.
   void markSaved(std::string family);
+  // Back to the font as last saved, with no history.
+  void revert();
 
   const QString& sampleText() const { return sampleText_; }
   void setSampleText(QString text);

@@ -20,6 +20,7 @@ class SessionRecovery;
 namespace ui {
 
 class DeviceWindow;
+class FontEditorWindow;
 class EditActions;
 class FileActions;
 class LedGridWidget;
@@ -67,6 +68,8 @@ class EditorWindow : public QMainWindow {
   void selectSlot();
   void showOverview(bool shown);
   void showDeviceWindow();
+  // "Редактор шрифта", made the first time it opens.
+  void showFontEditor();
   // The compared slot's picture behind the grid.
   void showComparison();
   // Puts the frame at its fixed place, moved just enough to fit the screen it opens on.
@@ -104,6 +107,7 @@ class EditorWindow : public QMainWindow {
   QPushButton* clearButton_ = nullptr;
   OverviewWindow* overview_ = nullptr;  // made the first time it opens
   DeviceWindow* deviceWindow_ = nullptr;  // made the first time it opens
+  FontEditorWindow* fontEditor_ = nullptr;  // made the first time it opens
 };
 
 }  // namespace ui
