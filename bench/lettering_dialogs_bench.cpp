@@ -27,6 +27,7 @@ struct SilentDialogs : ui::StandardDialogs {
   ui::SaveChanges askToSaveChanges() override { return ui::SaveChanges::kCancel; }
   bool confirm(const QString&) override { return false; }
   ui::RecoveryAnswer askToRecover(const QString&) override { return ui::RecoveryAnswer::kLater; }
+  std::optional<QString> askText(const QString&, const QString&) override { return {}; }
 };
 
 SilentDialogs gDialogs;

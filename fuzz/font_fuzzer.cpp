@@ -1,12 +1,15 @@
 // libFuzzer target for the font-reading path: any bytes as a font file, then a line drawn
-// in it. Built without libFuzzer, the same entry point runs under replay_main.cpp over
-// stored inputs.
+// in it, and a bitmap font written back out as BDF and read again. Built without libFuzzer, the
+// same entry point runs under replay_main.cpp over stored inputs.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "fonts/bdf_writer.hpp"
+#include "fonts/bitmap_font.hpp"
 #include "fonts/font.hpp"
 #include "fonts/text_layout.hpp"
 
@@ -37,6 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fonts::drawText(*font, "Aa0 Жщ°,.-/:€\xFF", model::TextAlign::kCentre, style);
     if (picture.overflow != std::max(0, picture.width - model::kColumns)) std::abort();
     if (picture.width < 0) std::abort();
+  }
+  // A bitmap font of a few glyphs written out as BDF must read back, as a font the user
+  // exported or saved from the font editor does.
+  if (!font->scalable() && font->codePoints().size() <= 512) {
+    const fonts::BitmapFont bitmap = fonts::bitmapFontOf(*font, "fuzz");
+    const std::string bdf = fonts::bdfBytes(bitmap);
+    const model::Result<fonts::Font, fonts::FontError> back =
+        fonts::Font::fromBytes(std::vector<std::uint8_t>(bdf.begin(), bdf.end()), height);
+    if (!bitmap.glyphs.empty() && !back.ok()) std::abort();
+    if (back.ok() && back->lineHeight() != bitmap.height) std::abort();
   }
   return 0;
 }

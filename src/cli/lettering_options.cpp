@@ -6,20 +6,15 @@
 #include "cli/cli_messages.hpp"
 #include "cli/error_texts.hpp"
 #include "cli/native_names.hpp"
+#include "file/user_fonts_folder.hpp"
 #include "fonts/font_list.hpp"
+#include "fonts/user_fonts.hpp"
 
 namespace cli {
-namespace {
 
-// A listed font by its name: the built-in ones without asking fontconfig.
-std::optional<fonts::FontEntry> listedFont(const QString& name) {
-  const std::string wanted = name.toStdString();
-  for (const fonts::FontEntry& entry : fonts::builtInFonts())
-    if (entry.name == wanted) return entry;
-  for (const fonts::FontEntry& entry : fonts::fontList())
-    if (entry.name == wanted) return entry;
-  return std::nullopt;
-}
+std::string userFontsFolderName() { return nativeName(pctfile::userFontsFolder()).toStdString(); }
+
+namespace {
 
 // A character as a message shows it: a blank or a control character by its code.
 QString shown(char32_t c) {
@@ -51,8 +46,9 @@ QString missingCharactersText(const std::u32string& missing) {
 LetteringOptions::LetteringOptions()
     : font_(QStringLiteral("font"),
             QStringLiteral("The font: a name as 'pct fonts' lists it (\"Встроенный\" when left "
-                           "out, \"Встроенный узкий\", \"Fixed 5x7\"), or any font file FreeType "
-                           "reads (BDF, PCF, .pcf.gz, OTB, FON, TTF, OTF)."),
+                           "out, \"Встроенный узкий\", \"Fixed 5x7\", a font of your own in the "
+                           "fonts folder), or any font file FreeType reads (BDF, PCF, .pcf.gz, "
+                           "OTB, FON, TTF, OTF)."),
             QStringLiteral("NAME|FILE")),
       height_(QStringLiteral("height"),
               QStringLiteral("A scalable font's height in LEDs, %1 to %2; %3 when left out.")
@@ -72,7 +68,10 @@ LetteringOptions::LetteringOptions()
                              "out.")
                   .arg(-fonts::kMaxVerticalOffset)
                   .arg(fonts::kMaxVerticalOffset),
-              QStringLiteral("N")) {}
+              QStringLiteral("N")),
+      tabularDigits_(QStringLiteral("tabular-digits"),
+                     QStringLiteral("Every digit takes the widest digit's columns, centred in "
+                                    "them, so that changing a digit moves nothing else.")) {}
 
 bool LetteringOptions::given(const QCommandLineParser& parser) const {
   for (const QCommandLineOption& option : options())
@@ -91,7 +90,9 @@ std::optional<int> LetteringOptions::read(const QCommandLineParser& parser,
   const Result<std::optional<int>> offset =
       intOptionValue(parser, offset_, -fonts::kMaxVerticalOffset, fonts::kMaxVerticalOffset);
   if (!offset) return usageError(command, offset.error());
-  style_ = {.interval = interval->value_or(fonts::kDefaultInterval), .offset = offset->value_or(0)};
+  style_ = {.interval = interval->value_or(fonts::kDefaultInterval),
+            .offset = offset->value_or(0),
+            .tabularDigits = parser.isSet(tabularDigits_)};
 
   const int scalableHeight = height->value_or(fonts::kDefaultScalableHeight);
   if (!parser.isSet(font_)) {
@@ -103,7 +104,8 @@ std::optional<int> LetteringOptions::read(const QCommandLineParser& parser,
   // A file of that name first, so that a file in the working folder called like a listed
   // font is what it seems; then a listed name; then the file's own error.
   std::optional<fonts::FontEntry> entry;
-  if (!QFileInfo::exists(given)) entry = listedFont(given);
+  if (!QFileInfo::exists(given))
+    entry = fonts::findListedFont(userFontsFolderName(), given.toStdString());
   model::Result<fonts::Font, fonts::FontError> opened =
       entry ? fonts::openFont(*entry, scalableHeight)
             : fonts::Font::open(nativeName(given).toStdString(), scalableHeight);

@@ -1,4 +1,5 @@
 // pct edit, new, text and font: pictures made by the editor's own operations and font.
+#include <QFileInfo>
 #include <QImage>
 #include <algorithm>
 #include <string>
@@ -7,15 +8,20 @@
 #include "cli/cli_messages.hpp"
 #include "cli/commands.hpp"
 #include "cli/contact_sheet.hpp"
+#include "cli/error_texts.hpp"
 #include "cli/font_panels.hpp"
 #include "cli/image_io.hpp"
 #include "cli/lettering_options.hpp"
 #include "cli/native_names.hpp"
 #include "cli/set_change.hpp"
 #include "cli/set_io.hpp"
+#include "file/file_access.hpp"
+#include "fonts/bdf_writer.hpp"
+#include "fonts/bitmap_font.hpp"
 #include "fonts/default_lettering.hpp"
 #include "fonts/font_list.hpp"
 #include "fonts/text_layout.hpp"
+#include "fonts/user_fonts.hpp"
 #include "model/default_set.hpp"
 #include "model/picture_transforms.hpp"
 #include "model/text_picture.hpp"
@@ -127,8 +133,8 @@ int runNew(const QStringList& arguments) {
   }
   const QCommandLineParser& parser = command.parser();
   if (parser.isSet(emptyOption) && lettering.given(parser)) {
-    return command.usageError(
-        QStringLiteral("--empty takes no --font, --height, --interval or --offset"));
+    return command.usageError(QStringLiteral(
+        "--empty takes no --font, --height, --interval, --offset or --tabular-digits"));
   }
 
   model::ImageSet set{};
@@ -206,32 +212,85 @@ int runText(const QStringList& arguments) {
   return changed;
 }
 
+namespace {
+
+// pct font --bdf: the font, listed or a file, written out as BDF for any font tool.
+int writeFontAsBdf(const QString& given, const QString& outPath) {
+  std::optional<fonts::FontEntry> entry;
+  if (!QFileInfo::exists(given))
+    entry = fonts::findListedFont(userFontsFolderName(), given.toStdString());
+  model::Result<fonts::Font, fonts::FontError> opened =
+      entry ? fonts::openFont(*entry) : fonts::Font::open(nativeName(given).toStdString());
+  if (!opened)
+    return report(kFont, aboutFile(given, fontErrorText(opened.error(), !entry)), kBadInput);
+  const std::string family = entry ? entry->name
+                             : opened->familyName().empty()
+                                 ? QFileInfo(given).completeBaseName().toStdString()
+                                 : opened->familyName();
+  const std::string bytes = fonts::bdfBytes(fonts::bitmapFontOf(*opened, family));
+  const model::Status<pctfile::FileError> written = pctfile::writeFileSafely(
+      nativeName(outPath),
+      [&bytes] { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); });
+  if (!written) {
+    return report(kFont,
+                  aboutFile(outPath, fileErrorText(written.error(), QStringLiteral("the font"))),
+                  kBadInput);
+  }
+  return kSuccess;
+}
+
+}  // namespace
+
 int runFont(const QStringList& arguments) {
   CommandLine command(
-      kFont, QStringLiteral(
-                 "Draws every character of one of the editor's built-in fonts on LED panels, as "
-                 "the window\nshows them, into one picture: a PNG, or a BMP by the extension."));
-  command.addPositional(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
+      kFont,
+      QStringLiteral(
+          "Draws every character of one of the editor's built-in fonts on LED panels, as the\n"
+          "window shows them, into one picture: a PNG, or a BMP by the extension. With --bdf,\n"
+          "writes any font --font takes (a listed name, built-in ones included, or a file) as a\n"
+          "BDF file for editing in a font tool; a font's own BDF in the fonts folder is then\n"
+          "offered by its name (see pct fonts)."));
+  command.addPositional(QStringLiteral("OUT.png"),
+                        QStringLiteral("The picture to write; may be left out with --bdf."),
+                        Arity::kOptional);
   const QCommandLineOption fontOption(
       QStringLiteral("font"),
-      QStringLiteral("\"Встроенный\" (when left out) or \"Встроенный узкий\"."),
+      QStringLiteral("\"Встроенный\" (when left out) or \"Встроенный узкий\"; with --bdf alone, "
+                     "any name pct fonts lists or a font file."),
       QStringLiteral("NAME"));
-  if (const std::optional<int> stop = command.parse(arguments, {fontOption})) return *stop;
+  const QCommandLineOption bdfOption(
+      QStringLiteral("bdf"),
+      QStringLiteral("Write the font as a BDF file: every character, each its width, as "
+                     "pct text draws it."),
+      QStringLiteral("OUT.bdf"));
+  if (const std::optional<int> stop = command.parse(arguments, {fontOption, bdfOption}))
+    return *stop;
+  const QCommandLineParser& parser = command.parser();
+  const bool picture = !command.positional().isEmpty();
+  if (!picture && !parser.isSet(bdfOption))
+    return command.usageError(QStringLiteral("give OUT.png, --bdf OUT.bdf or both"));
+  const QString fontName = parser.isSet(fontOption)
+                               ? parser.value(fontOption)
+                               : QString::fromStdString(fonts::builtInFonts()[0].name);
   fonts::BuiltInFont which = fonts::BuiltInFont::kStandard;
-  if (command.parser().isSet(fontOption)) {
-    const std::string name = command.parser().value(fontOption).toStdString();
+  if (picture) {
     bool found = false;
     for (const fonts::FontEntry& entry : fonts::builtInFonts()) {
-      if (entry.name != name) continue;
+      if (entry.name != fontName.toStdString()) continue;
       which = entry.builtIn;
       found = true;
     }
     if (!found) {
       return command.usageError(
-          notAChoiceText(fontOption, command.parser().value(fontOption),
-                         QStringLiteral("\"Встроенный\" or \"Встроенный узкий\"")));
+          notAChoiceText(fontOption, fontName,
+                         QStringLiteral("\"Встроенный\" or \"Встроенный узкий\" for a picture")));
     }
   }
+  if (parser.isSet(bdfOption)) {
+    if (const int written = writeFontAsBdf(fontName, parser.value(bdfOption)); written != kSuccess)
+      return written;
+  }
+  if (!picture) return kSuccess;
   const QString outPath = command.positional()[0];
   const Result<ImageKind> kind = imageKindOf(outPath);
   if (!kind) return usageError(kFont, kind.error());

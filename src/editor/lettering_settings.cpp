@@ -33,6 +33,7 @@ LetteringChoice loadLetteringChoice(const QString& group) {
                                fonts::kMinInterval, fonts::kMaxInterval);
   choice.offset = std::clamp(settings->value(QStringLiteral("offset"), choice.offset).toInt(),
                              -fonts::kMaxVerticalOffset, fonts::kMaxVerticalOffset);
+  choice.tabularDigits = settings->value(QStringLiteral("tabularDigits"), false).toBool();
   return choice;
 }
 
@@ -48,6 +49,7 @@ void saveLetteringChoice(const QString& group, const LetteringChoice& choice) {
   settings->setValue(QStringLiteral("height"), choice.height);
   settings->setValue(QStringLiteral("interval"), choice.interval);
   settings->setValue(QStringLiteral("offset"), choice.offset);
+  settings->setValue(QStringLiteral("tabularDigits"), choice.tabularDigits);
 }
 
 }  // namespace editor

@@ -5,9 +5,9 @@
 #include "fonts/font.hpp"
 #include "fonts/text_layout.hpp"
 
-// The lettering a dialog last used: its font, a scalable font's height, the interval and the
-// vertical offset. Kept in the user's settings file, a group per dialog; where that file is
-// left alone (openUserSettings()), the choices last one run.
+// The lettering a dialog last used: its font, a scalable font's height, the interval, the
+// vertical offset and digits of one width. Kept in the user's settings file, a group per dialog;
+// where that file is left alone (openUserSettings()), the choices last one run.
 namespace editor {
 
 struct LetteringChoice {
@@ -18,6 +18,8 @@ struct LetteringChoice {
   int height = fonts::kDefaultScalableHeight;
   int interval = fonts::kDefaultInterval;
   int offset = 0;
+  // "Цифры одной ширины"; off unless chosen, so that pictures made before stay as they were.
+  bool tabularDigits = false;
   friend bool operator==(const LetteringChoice&, const LetteringChoice&) = default;
 };
 

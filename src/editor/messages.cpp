@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "editor/font_saving.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
 #include "fileio/file_names.hpp"
@@ -531,6 +532,64 @@ QString unexpectedErrorText(const QString& detail) {
   const QString sentence = QStringLiteral("Действие прервано непредвиденной ошибкой.");
   if (detail.trimmed().isEmpty()) return sentence;
   return sentence + QStringLiteral(" Подробности: ") + detail.trimmed();
+}
+
+namespace {
+
+QString fontNameErrorText(const fonts::FontNameError& error, const QString& name) {
+  using fonts::FontNameErrorKind;
+  switch (error.kind) {
+    case FontNameErrorKind::kEmpty:
+      return QStringLiteral("Введите имя шрифта.");
+    case FontNameErrorKind::kSeparator:
+    case FontNameErrorKind::kReservedCharacter: {
+      const auto character = static_cast<char32_t>(error.detail);
+      return QStringLiteral("Имя шрифта не может содержать знак «%1»: он недопустим в имени файла.")
+          .arg(QString::fromUcs4(&character, 1));
+    }
+    case FontNameErrorKind::kDotDot:
+      return QStringLiteral("Имя шрифта не может содержать «..».");
+    case FontNameErrorKind::kControlCharacter:
+    case FontNameErrorKind::kNotUtf8:
+      return QStringLiteral("Имя шрифта не может содержать управляющие знаки.");
+    case FontNameErrorKind::kBuiltInName:
+      return QStringLiteral("Имя «%1» носит встроенный шрифт: выберите другое.").arg(name);
+    case FontNameErrorKind::kTooLong:
+      return QStringLiteral("Имя шрифта слишком длинное: %1 в UTF-8, можно не больше %2.")
+          .arg(bytesText(error.detail))
+          .arg(fonts::kMaxUserFontNameBytes);
+  }
+  return {};
+}
+
+}  // namespace
+
+Message fontSavedMessage(const model::Status<FontSaveError>& saved, const QString& name,
+                         const QString& folder) {
+  if (saved) return {Severity::kNotice, QStringLiteral("Шрифт «%1» сохранён.").arg(name)};
+  const FontSaveError& error = saved.error();
+  switch (error.kind) {
+    case FontSaveErrorKind::kBadName:
+      return errorMessage(fontNameErrorText(error.badName, name));
+    case FontSaveErrorKind::kExists:
+      return errorMessage(QStringLiteral("Шрифт «%1» уже есть.").arg(name));
+    case FontSaveErrorKind::kCannotMakeFolder:
+      return errorMessage(QStringLiteral("Не удаётся создать папку шрифтов «%1»")
+                              .arg(QDir::toNativeSeparators(folder)) +
+                          because(error.systemError) + QLatin1Char('.'));
+    case FontSaveErrorKind::kCannotWrite:
+      return errorMessage(
+          QStringLiteral("Шрифт «%1» не сохранён. ").arg(name) +
+          pictureFileText(error.fileError,
+                          QDir::toNativeSeparators(folder + QLatin1Char('/') + name +
+                                                   QString::fromUtf8(fonts::kUserFontExtension))) +
+          QLatin1Char('.'));
+  }
+  return {};
+}
+
+QString fontReplaceQuestion(const QString& name) {
+  return QStringLiteral("Шрифт «%1» уже есть. Заменить его?").arg(name);
 }
 
 }  // namespace editor

@@ -16,6 +16,8 @@
 // libraries' error kinds become Russian texts.
 namespace editor {
 
+struct FontSaveError;  // editor/font_saving.hpp
+
 // How much a message weighs, which decides its box (ui's showMessage()):
 // - kNotice: a result, or a failure of the set's own file (.pct), which the editor
 //   detects itself and after which everything is as it was. Shown in the notice box.
@@ -103,6 +105,12 @@ Message fontErrorMessage(const fonts::FontError& error, const QString& path);
 // being its name in the list or its file: "Шрифт «NAME» не открыт: файл повреждён или
 // обрезан; выбран «Встроенный»." An error.
 Message keptFontFailedMessage(const fonts::FontError& error, const QString& name);
+// The outcome of saving a font as `name` into `folder` (saveFontAs()): a notice that it is
+// saved, or an error that says why not. kExists is for a caller that did not ask first.
+Message fontSavedMessage(const model::Status<FontSaveError>& saved, const QString& name,
+                         const QString& folder);
+// Asked before a font of the user's own is replaced.
+QString fontReplaceQuestion(const QString& name);
 // "В шрифте нет: «Ж», «щ»": the characters a font lacks, drawn from "Встроенный" instead;
 // past the eighth, "и ещё N".
 QString missingCharactersText(const std::u32string& missing);

@@ -286,6 +286,27 @@ int Font::nominalWidth() const {
   return std::max<int>(0, freeType_->face->available_sizes[freeType_->strike].width);
 }
 
+std::vector<char32_t> Font::codePoints() const {
+  std::vector<char32_t> points;
+  if (!freeType_) {
+    for (const auto& [codePoint, glyph] : glyphs_)
+      if (glyph) points.push_back(codePoint);
+    std::sort(points.begin(), points.end());
+    return points;
+  }
+  const FT_Face face = freeType_->face.get();
+  FT_UInt index = 0;
+  // The map is walked in ascending order; a map of more codes than the font has glyphs is
+  // cut at kMaxGlyphs, so a malformed one cannot make the list grow without end.
+  for (FT_ULong code = FT_Get_First_Char(face, &index);
+       index != 0 && points.size() < static_cast<std::size_t>(kMaxGlyphs);
+       code = FT_Get_Next_Char(face, code, &index)) {
+    if (code > 0x10FFFF || (!freeType_->unicode && code >= 0x80)) break;
+    points.push_back(static_cast<char32_t>(code));
+  }
+  return points;
+}
+
 const LineGlyph* Font::glyph(char32_t codePoint) const {
   const auto found = glyphs_.find(codePoint);
   if (found != glyphs_.end()) return found->second.get();

@@ -62,6 +62,10 @@ class Font {
   // The character's glyph, or nullptr where the font has none. A font file's glyphs are
   // rendered on first use and kept: not to be called from two threads at once.
   const LineGlyph* glyph(char32_t codePoint) const;
+  // Every character glyph() may find, ascending: a font file's as its character map names
+  // them (of a map of the font's own codes, ASCII alone, as glyph() takes them). A glyph
+  // FreeType then cannot render is still named here.
+  std::vector<char32_t> codePoints() const;
 
  private:
   struct FreeTypeState;

@@ -32,11 +32,15 @@ const LineGlyph& replacementBox() {
   return box;
 }
 
-// A glyph of another font set on this font's baseline.
+// A glyph of another font set on this font's baseline, in a cell of its own.
 struct Placed {
   const LineGlyph* glyph;
   int shift;  // rows down
+  int width;  // columns of its cell: the glyph's, or a tabular digit's
+  int inset;  // columns between the cell's left edge and the glyph's
 };
+
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 GlyphColumn shifted(GlyphColumn column, int rows) {
   if (rows >= 16 || rows <= -16) return 0;
@@ -52,18 +56,31 @@ TextPicture drawText(const Font& font, std::string_view utf8, model::TextAlign a
   const Font& fallback = standardFont();
   const int fallbackShift = font.baselineRow() - fallback.baselineRow();
 
+  // The glyph a character is drawn with: the font's own, or the fallback's.
+  const auto place = [&](char32_t c) -> Placed {
+    if (const LineGlyph* own = font.glyph(c)) return {own, 0, own->width, 0};
+    const LineGlyph* other = fallback.glyph(c);
+    const LineGlyph* drawn = other != nullptr ? other : &replacementBox();
+    return {drawn, fallbackShift, drawn->width, 0};
+  };
+  int digitCell = 0;
+  if (style.tabularDigits)
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+      digitCell = std::max(digitCell, place(digit).width);
+
   TextPicture picture;
   std::vector<Placed> line;
   for (char32_t c : model::decodeUtf8(utf8)) {
-    if (const LineGlyph* own = font.glyph(c)) {
-      line.push_back({own, 0});
-      continue;
+    Placed placed = place(c);
+    if (font.glyph(c) == nullptr && picture.missing.find(c) == std::u32string::npos)
+      picture.missing += c;
+    if (style.tabularDigits && isDigit(c)) {
+      placed.inset = (digitCell - placed.width) / 2;
+      placed.width = digitCell;
     }
-    if (picture.missing.find(c) == std::u32string::npos) picture.missing += c;
-    const LineGlyph* other = fallback.glyph(c);
-    line.push_back({other != nullptr ? other : &replacementBox(), fallbackShift});
+    line.push_back(placed);
   }
-  for (const Placed& placed : line) picture.width += placed.glyph->width;
+  for (const Placed& placed : line) picture.width += placed.width;
   if (!line.empty()) picture.width += interval * static_cast<int>(line.size() - 1);
   picture.overflow = std::max(0, picture.width - model::kColumns);
 
@@ -71,7 +88,7 @@ TextPicture drawText(const Font& font, std::string_view utf8, model::TextAlign a
   for (const Placed& placed : line) {
     const std::vector<GlyphColumn>& columns = placed.glyph->columns;
     for (std::size_t gc = 0; gc < columns.size(); ++gc) {
-      const int column = left + static_cast<int>(gc);
+      const int column = left + placed.inset + static_cast<int>(gc);
       if (column < 0 || column >= model::kColumns) continue;
       // Raised by `offset`: matrix row r shows the glyph's row r + offset.
       const GlyphColumn bits = shifted(columns[gc], placed.shift);
@@ -79,7 +96,7 @@ TextPicture drawText(const Font& font, std::string_view utf8, model::TextAlign a
         if ((bits >> (row + offset + kMaxVerticalOffset) & 1) != 0)
           picture.grid[model::ledNumber(column, row)] = true;
     }
-    left += placed.glyph->width + interval;
+    left += placed.width + interval;
   }
   return picture;
 }

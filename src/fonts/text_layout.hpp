@@ -21,6 +21,9 @@ struct TextStyle {
   // Rows the line is raised (negative: lowered) from its centred place, at most
   // kMaxVerticalOffset either way (clamped).
   int offset = 0;
+  // Every digit 0-9 takes the widest digit's columns, the narrower ones centred in them (a
+  // spare column to the right), so that changing one digit moves no other character.
+  bool tabularDigits = false;
 };
 
 struct TextPicture {

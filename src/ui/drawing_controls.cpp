@@ -26,6 +26,10 @@ DrawingControls::DrawingControls(QMainWindow* window, editor::EditorSession& ses
                           {Qt::SHIFT | Qt::Key_M});
   mirror_->setCheckable(true);
   connect(mirror_, &QAction::toggled, &session_, &editor::EditorSession::setMirrorDrawing);
+  menu->addSeparator()->setObjectName(QStringLiteral("DrawSeparator2"));
+  QAction* fontEditor =
+      addWindowItem(window, menu, "DrawFontEditor", QStringLiteral("Редактор шрифта..."));
+  connect(fontEditor, &QAction::triggered, this, &DrawingControls::fontEditorRequested);
 
   auto* bar = new QToolBar(QStringLiteral("Инструменты"), window);
   bar->setObjectName(QStringLiteral("DrawToolBar"));

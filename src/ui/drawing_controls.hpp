@@ -27,6 +27,10 @@ class DrawingControls : public QObject {
   // Brings the checked item and the live keys in line with the session.
   void refresh(const editor::SessionChange& change);
 
+ signals:
+  // "Редактор шрифта..."
+  void fontEditorRequested();
+
  private:
   QAction* addTool(QMenu* menu, const editor::ToolRow& tool);
   QShortcut* addKey(QKeySequence key, void (DrawingControls::*run)());

@@ -27,6 +27,7 @@
 #include "ui/arrow_keys.hpp"
 #include "ui/client_scroll_area.hpp"
 #include "ui/device_window.hpp"
+#include "ui/font_editor_window.hpp"
 #include "ui/edit_actions.hpp"
 #include "ui/file_actions.hpp"
 #include "ui/grid_keyboard.hpp"
@@ -106,6 +107,7 @@ EditorWindow::EditorWindow(editor::EditorSession& session, const QString& applic
   connect(files_, &FileActions::bitmapImported, importedBitmap_, &ImportedBitmapView::setPicture);
   connect(menus_, &Menus::overviewToggled, this, &EditorWindow::showOverview);
   connect(menus_, &Menus::deviceViewRequested, this, &EditorWindow::showDeviceWindow);
+  connect(menus_, &Menus::fontEditorRequested, this, &EditorWindow::showFontEditor);
   connect(&session_, &editor::EditorSession::changed, this, &EditorWindow::refresh);
   // Files dropped from a file manager (a set, a picture or a sheet) go to the file actions.
   setAcceptDrops(true);
@@ -440,6 +442,13 @@ void EditorWindow::showComparison() {
   }
   ledGrid_->setComparison(session_.picture(*compared), session_.comparison().differencesOnly(),
                           QString::fromStdString(model::slotCaptions()[*compared]));
+}
+
+void EditorWindow::showFontEditor() {
+  if (!fontEditor_) fontEditor_ = new FontEditorWindow(*dialogs_, this);
+  fontEditor_->show();
+  fontEditor_->raise();
+  fontEditor_->activateWindow();
 }
 
 void EditorWindow::showDeviceWindow() {

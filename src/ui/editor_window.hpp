@@ -21,6 +21,7 @@ class SessionRecovery;
 namespace ui {
 
 class DeviceWindow;
+class FontEditorWindow;
 class EditActions;
 class FileActions;
 class LedGridWidget;
@@ -72,6 +73,8 @@ class EditorWindow : public QMainWindow {
   void showDeviceWindow();
   // Un-minimised, raised and active: for a view that hands the user back to the editor.
   void comeForward();
+  // "Редактор шрифта", made the first time it opens.
+  void showFontEditor();
   // The compared slot's picture behind the grid.
   void showComparison();
   // Puts the frame at its fixed place, moved just enough to fit the screen it opens on.
@@ -122,6 +125,7 @@ class EditorWindow : public QMainWindow {
   QPushButton* clearButton_ = nullptr;
   OverviewWindow* overview_ = nullptr;  // made the first time it opens
   DeviceWindow* deviceWindow_ = nullptr;  // made the first time it opens
+  FontEditorWindow* fontEditor_ = nullptr;  // made the first time it opens
 };
 
 }  // namespace ui

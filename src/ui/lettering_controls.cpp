@@ -1,5 +1,6 @@
 #include "ui/lettering_controls.hpp"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -9,6 +10,8 @@
 
 #include "editor/messages.hpp"
 #include "ui/standard_dialogs.hpp"
+#include "file/user_fonts_folder.hpp"
+#include "fonts/user_fonts.hpp"
 
 namespace ui {
 namespace {
@@ -37,7 +40,7 @@ LetteringControls::LetteringControls(QWidget* parent, QFormLayout* form, Standar
                                      QString settingsGroup)
     : QObject(parent), dialogs_(dialogs), settingsGroup_(std::move(settingsGroup)) {
   const editor::LetteringChoice kept = editor::loadLetteringChoice(settingsGroup_);
-  entries_ = fonts::fontList();
+  entries_ = fonts::fontList(QFile::encodeName(pctfile::userFontsFolder()).toStdString());
   lastFile_ = kept.fontFile;
 
   fontBox_ = new QComboBox(parent);
@@ -58,10 +61,19 @@ LetteringControls::LetteringControls(QWidget* parent, QFormLayout* form, Standar
   offset_ = spinBox(parent, "LetteringOffset", QStringLiteral("Сдвиг по вертикали"),
                     -fonts::kMaxVerticalOffset, fonts::kMaxVerticalOffset, kept.offset);
 
+  tabularDigits_ = new QCheckBox(QStringLiteral("Цифры одной ширины"), parent);
+  tabularDigits_->setObjectName(QStringLiteral("LetteringTabularDigits"));
+  tabularDigits_->setAccessibleName(tabularDigits_->text());
+  tabularDigits_->setToolTip(
+      QStringLiteral("Каждая цифра занимает столько столбцов, сколько самая широкая: при смене "
+                     "цифры остальные знаки остаются на месте."));
+  tabularDigits_->setChecked(kept.tabularDigits);
+
   addRow(parent, form, QStringLiteral("Шрифт:"), fontBox_);
   addRow(parent, form, QStringLiteral("Высота:"), height_);
   addRow(parent, form, QStringLiteral("Интервал:"), interval_);
   addRow(parent, form, QStringLiteral("Сдвиг по вертикали:"), offset_);
+  form->addRow(tabularDigits_);
 
   // The kept font, if it is still there and still opens; "Встроенный" otherwise.
   int index = 0;
@@ -97,10 +109,13 @@ LetteringControls::LetteringControls(QWidget* parent, QFormLayout* form, Standar
   connect(height_, &QSpinBox::valueChanged, this, &LetteringControls::heightChanged);
   connect(interval_, &QSpinBox::valueChanged, this, &LetteringControls::changed);
   connect(offset_, &QSpinBox::valueChanged, this, &LetteringControls::changed);
+  connect(tabularDigits_, &QCheckBox::toggled, this, &LetteringControls::changed);
 }
 
 fonts::TextStyle LetteringControls::style() const {
-  return {.interval = interval_->value(), .offset = offset_->value()};
+  return {.interval = interval_->value(),
+          .offset = offset_->value(),
+          .tabularDigits = tabularDigits_->isChecked()};
 }
 
 void LetteringControls::save() const {
@@ -112,6 +127,7 @@ void LetteringControls::save() const {
   choice.height = height_->value();
   choice.interval = interval_->value();
   choice.offset = offset_->value();
+  choice.tabularDigits = tabularDigits_->isChecked();
   editor::saveLetteringChoice(settingsGroup_, choice);
 }
 

@@ -10,6 +10,7 @@
 #include "fonts/font_list.hpp"
 #include "fonts/text_layout.hpp"
 
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QSpinBox;
@@ -20,16 +21,17 @@ namespace ui {
 class StandardDialogs;
 
 // The lettering choices the text dialog and the default-set dialog share: "Шрифт:" (the
-// built-in fonts, the installed bitmap fonts, the files chosen, then "Из файла..."),
-// "Высота:" for a scalable font, "Интервал:" and "Сдвиг по вертикали:". The font list is
-// made on the first use of this class, never at start-up. A font that cannot be used is
-// said through `dialogs`, and the choice stays as it was; a font kept from last time that no
-// longer opens is said once, and "Встроенный" takes its place.
+// built-in fonts, the user's own fonts, the installed bitmap fonts, the files chosen, then
+// "Из файла..."), "Высота:" for a scalable font, "Интервал:", "Сдвиг по вертикали:" and
+// "Цифры одной ширины". The font list is made on the first use of this class, never at
+// start-up. A font that cannot be used is said through `dialogs`, and the choice stays as it
+// was; a font kept from last time that no longer opens is said once, and "Встроенный" takes
+// its place.
 class LetteringControls : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the four rows to `form`, their widgets children of `parent`, starting from the
+  // Adds the five rows to `form`, their widgets children of `parent`, starting from the
   // choice kept under `settingsGroup`.
   LetteringControls(QWidget* parent, QFormLayout* form, StandardDialogs& dialogs,
                     QString settingsGroup);
@@ -61,6 +63,7 @@ class LetteringControls : public QObject {
   QSpinBox* height_ = nullptr;
   QSpinBox* interval_ = nullptr;
   QSpinBox* offset_ = nullptr;
+  QCheckBox* tabularDigits_ = nullptr;
   std::vector<fonts::FontEntry> entries_;  // the box's items but the last, "Из файла..."
   int chosen_ = 0;                         // the entry font_ was opened from
   std::optional<fonts::Font> font_;

@@ -27,6 +27,7 @@ Menus::Menus(QMainWindow* window, editor::EditorSession& session, FileActions& f
   buildFileMenu(files);
   buildEditMenu(edits);
   drawing_ = new DrawingControls(window, session);
+  connect(drawing_, &DrawingControls::fontEditorRequested, this, &Menus::fontEditorRequested);
   buildViewMenu();
 }
 

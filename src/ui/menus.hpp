@@ -38,6 +38,8 @@ class Menus : public QObject {
   void overviewToggled(bool shown);
   // "Как на устройстве".
   void deviceViewRequested();
+  // "Рисование" → "Редактор шрифта..."
+  void fontEditorRequested();
 
  private:
   // One function per menu, called in the menu bar's order. A new menu gets its own,

@@ -4,6 +4,8 @@
 #include <QFileSystemModel>
 #include <QHash>
 #include <QIdentityProxyModel>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -123,6 +125,14 @@ bool QtStandardDialogs::confirm(const QString& question) {
   box.setEscapeButton(no);
   box.exec();
   return box.clickedButton() == yes;
+}
+
+std::optional<QString> QtStandardDialogs::askText(const QString& label, const QString& offered) {
+  bool accepted = false;
+  const QString text =
+      QInputDialog::getText(parent_, title_, label, QLineEdit::Normal, offered, &accepted);
+  if (!accepted) return std::nullopt;
+  return text;
 }
 
 RecoveryAnswer QtStandardDialogs::askToRecover(const QString& question) {

@@ -48,6 +48,8 @@ class StandardDialogs {
   virtual bool confirm(const QString& question) = 0;
   // "Восстановить", "Удалить" or "Позже" to `question`; Esc says later.
   virtual RecoveryAnswer askToRecover(const QString& question) = 0;
+  // A line of text for `label` (a font's name, a character), or nothing when cancelled.
+  virtual std::optional<QString> askText(const QString& label, const QString& offered) = 0;
 };
 
 // The one rule for which box shows a message: a notice in the notice box, an error in the
@@ -64,6 +66,7 @@ class QtStandardDialogs : public StandardDialogs {
   SaveChanges askToSaveChanges() override;
   bool confirm(const QString& question) override;
   RecoveryAnswer askToRecover(const QString& question) override;
+  std::optional<QString> askText(const QString& label, const QString& offered) override;
 
  private:
   QWidget* parent_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixture_fonts.hpp"
@@ -150,6 +152,84 @@ TEST(FontText, EveryDefaultTextFitsInTheNarrowFontWithRoomToSpare) {
     EXPECT_EQ(picture.overflow, 0) << text;
     EXPECT_TRUE(picture.missing.empty()) << text;
     EXPECT_LT(picture.width, model::textWidth(text)) << text;
+  }
+}
+
+model::LedGrid shiftedRight(const model::LedGrid& grid, int columns) {
+  model::LedGrid moved{};
+  for (int c = 0; c + columns < model::kColumns; ++c)
+    for (int r = 0; r < model::kRows; ++r)
+      moved[model::ledNumber(c + columns, r)] = grid[model::ledNumber(c, r)];
+  return moved;
+}
+
+// The columns any lit LED of the grid takes.
+std::vector<int> litColumns(const model::LedGrid& grid) {
+  std::vector<int> columns;
+  for (int c = 0; c < model::kColumns; ++c)
+    for (int r = 0; r < model::kRows; ++r)
+      if (grid[model::ledNumber(c, r)]) {
+        columns.push_back(c);
+        break;
+      }
+  return columns;
+}
+
+// With digits of one width, "48,0" and "41,0" differ only inside the second digit's cell:
+// in both built-in fonts, and in a font without digits, which takes them from "Встроенный".
+TEST(FontText, TabularDigitsKeepEveryOtherCharacterInPlace) {
+  test::TempFolder folder;
+  std::vector<std::pair<std::string, Font>> fonts;
+  fonts.emplace_back("Встроенный", Font::builtIn(BuiltInFont::kStandard));
+  fonts.emplace_back("Встроенный узкий", Font::builtIn(BuiltInFont::kNarrow));
+  fonts.emplace_back("small", openSmallFont(folder));
+  const TextStyle tabular{.tabularDigits = true};
+  for (const auto& [name, font] : fonts) {
+    SCOPED_TRACE(name);
+    int cell = 0;
+    for (char d = '0'; d <= '9'; ++d)
+      cell = std::max(cell, drawText(font, std::string(1, d), model::TextAlign::kLeft).width);
+    // Each digit alone: the cell's width, its ink centred with any odd column to the right.
+    for (char d = '0'; d <= '9'; ++d) {
+      const std::string digit(1, d);
+      const TextPicture own = drawText(font, digit, model::TextAlign::kLeft);
+      const TextPicture alone = drawText(font, digit, model::TextAlign::kLeft, tabular);
+      EXPECT_EQ(alone.width, cell) << digit;
+      EXPECT_EQ(alone.grid, shiftedRight(own.grid, (cell - own.width) / 2)) << digit;
+    }
+    for (const auto& [first, second] :
+         {std::pair{"48,0", "41,0"}, std::pair{"44,1", "48,1"}, std::pair{"-7 dB", "-1 dB"}}) {
+      const TextPicture a = drawText(font, first, model::TextAlign::kCentre, tabular);
+      const TextPicture b = drawText(font, second, model::TextAlign::kCentre, tabular);
+      ASSERT_EQ(a.width, b.width) << first;
+      // The characters before the second one, each `interval` apart.
+      const int secondChar =
+          first[0] == '-' ? drawText(font, "-", model::TextAlign::kLeft).width : cell;
+      const int cellStart = model::textStartColumn(a.width, model::TextAlign::kCentre) +
+                            secondChar + kDefaultInterval;
+      for (int c = 0; c < model::kColumns; ++c)
+        for (int r = 0; r < model::kRows; ++r)
+          if (a.grid[model::ledNumber(c, r)] != b.grid[model::ledNumber(c, r)]) {
+            EXPECT_GE(c, cellStart) << first << " " << second << " column " << c;
+            EXPECT_LT(c, cellStart + cell) << first << " " << second << " column " << c;
+          }
+    }
+  }
+  // Without the option "Встроенный"'s narrow 1 moves the line's ends.
+  const Font& standard = fonts[0].second;
+  const std::vector<int> a = litColumns(drawText(standard, "48,0", model::TextAlign::kCentre).grid);
+  const std::vector<int> b = litColumns(drawText(standard, "41,0", model::TextAlign::kCentre).grid);
+  EXPECT_TRUE(a.front() != b.front() || a.back() != b.back());
+}
+
+TEST(FontText, TabularDigitsLeaveALineWithoutDigitsAsItWas) {
+  for (const BuiltInFont which : {BuiltInFont::kStandard, BuiltInFont::kNarrow}) {
+    const Font font = Font::builtIn(which);
+    const TextPicture plain = drawText(font, "USB кГц", model::TextAlign::kCentre);
+    const TextPicture tabular =
+        drawText(font, "USB кГц", model::TextAlign::kCentre, {.tabularDigits = true});
+    EXPECT_EQ(tabular.grid, plain.grid);
+    EXPECT_EQ(tabular.width, plain.width);
   }
 }
 

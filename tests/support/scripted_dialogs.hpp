@@ -23,6 +23,7 @@ struct ScriptedDialogs : ui::StandardDialogs {
   std::deque<bool> confirmations;
   bool confirmDefault = false;                     // "Нет"
   std::deque<ui::RecoveryAnswer> recoveryAnswers;  // "Позже" once they run out
+  std::deque<std::optional<QString>> texts;        // lines of text; cancelled once they run out
 
   // What the window asked and showed.
   std::vector<QString> offered;  // the name each file dialog offered
@@ -53,6 +54,10 @@ struct ScriptedDialogs : ui::StandardDialogs {
     questions.push_back(question);
     said.push_back(question);
     return next(confirmations, confirmDefault);
+  }
+  std::optional<QString> askText(const QString& label, const QString&) override {
+    said.push_back(label);
+    return next(texts, std::optional<QString>());
   }
   ui::RecoveryAnswer askToRecover(const QString& question) override {
     questions.push_back(question);

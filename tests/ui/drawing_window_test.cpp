@@ -61,7 +61,8 @@ TEST_F(DrawingWindow, TheMenuOffersExclusiveToolsWithOneKeyShortcuts) {
   }
   EXPECT_EQ(items, (QStringList{"Карандаш|B|on", "Линия|L", "Прямоугольник|R",
                                 "Закрашенный прямоугольник|Shift+R", "Эллипс|O", "Заливка|F",
-                                "Выделение|M", "-", "Зеркальное рисование|Shift+M"}));
+                                "Выделение|M", "-", "Зеркальное рисование|Shift+M", "-",
+                                "Редактор шрифта...|"}));
 
   // The keys work from the slot list, where the focus is at start.
   const struct {

@@ -288,6 +288,46 @@ TEST_F(Lettering, DefaultChoicesGiveTodaysSetAndTheNarrowFontEveryTextUncut) {
     EXPECT_EQ(session.picture(slot), today[slot]) << slot;
 }
 
+// "Цифры одной ширины": off at first in both dialogs, each kept apart; ticked, the text and
+// the default set are drawn with digits of one width.
+TEST_F(Lettering, DigitsOfOneWidthAreAChoiceOfEachDialog) {
+  const auto tabularBox = [](QWidget* dialog) {
+    return dialog->findChild<QCheckBox*>("LetteringTabularDigits");
+  };
+  model::LedGrid shown{};
+  withTextDialog([&](TextDialog* dialog) {
+    QCheckBox* box = tabularBox(dialog);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("Цифры одной ширины"));
+    EXPECT_EQ(box->accessibleName(), box->text());
+    EXPECT_FALSE(box->isChecked());
+    dialog->findChild<QLineEdit*>("TextEdit")->insert(QStringLiteral("41,0"));
+    box->setChecked(true);
+    shown = dialog->findChild<LedPreview*>("TextPreview")->grid();
+    dialog->accept();
+  });
+  const fonts::Font standard = fonts::Font::builtIn(fonts::BuiltInFont::kStandard);
+  const model::LedGrid expected =
+      fonts::drawText(standard, "41,0", model::TextAlign::kCentre, {.tabularDigits = true}).grid;
+  EXPECT_EQ(shown, expected);
+  EXPECT_NE(expected, fonts::drawText(standard, "41,0", model::TextAlign::kCentre).grid);
+  EXPECT_EQ(session.grid(), expected);
+  EXPECT_TRUE(editor::loadLetteringChoice(QStringLiteral("textDialog")).tabularDigits);
+
+  withDefaultSetDialog([&](DefaultSetDialog* dialog) {
+    EXPECT_FALSE(tabularBox(dialog)->isChecked());
+    tabularBox(dialog)->setChecked(true);
+    dialog->accept();
+  });
+  const auto tabular = fonts::defaultSlotPictures(standard, {.tabularDigits = true});
+  for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot)
+    EXPECT_EQ(session.picture(slot), tabular[slot]) << slot;
+  withTextDialog([&](TextDialog* dialog) {
+    EXPECT_TRUE(tabularBox(dialog)->isChecked());
+    dialog->reject();
+  });
+}
+
 TEST_F(Lettering, SeveralSelectedSlotsMayBeFilledAlone) {
   session.selectSlot(3);
   session.toggleSelected(10);
