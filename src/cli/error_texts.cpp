@@ -7,6 +7,7 @@
 
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
+#include "file/file_names.hpp"
 #include "file/image_set_file.hpp"
 
 namespace cli {
@@ -34,7 +35,7 @@ QString fileErrorText(const pctfile::FileError& error, const QString& what) {
     case FileErrorKind::kNewContentKeptAside:
       return QStringLiteral("cannot write %1 in place").arg(what) + why +
              QStringLiteral("; the file still holds its old content, and the new content is in %1")
-                 .arg(QFile::decodeName(error.keptCopy));
+                 .arg(pctfile::fileNameFromBytes(error.keptCopy));
     case FileErrorKind::kOldContentLost: {
       const QString text = QStringLiteral("cannot write %1 in place").arg(what) + why +
                            QStringLiteral(
@@ -42,7 +43,7 @@ QString fileErrorText(const pctfile::FileError& error, const QString& what) {
                                "may be damaged");
       if (error.keptCopy.isEmpty()) return text;
       return text +
-             QStringLiteral("; the new content is in %1").arg(QFile::decodeName(error.keptCopy));
+             QStringLiteral("; the new content is in %1").arg(pctfile::fileNameFromBytes(error.keptCopy));
     }
     case FileErrorKind::kCannotOpenForRead:
       return QStringLiteral("cannot open %1").arg(what) + why;

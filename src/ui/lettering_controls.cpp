@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "editor/messages.hpp"
+#include "file/file_names.hpp"
 #include "ui/dialogs.hpp"
 
 namespace ui {
@@ -139,7 +140,7 @@ void LetteringControls::askForFile() {
   const std::optional<QString> path = dialogs_.askFileName(FileDialog::kFontFile, lastFile_);
   if (!path) return;
   lastFile_ = *path;
-  const std::string file = QFile::encodeName(*path).toStdString();
+  const std::string file = pctfile::fileNameBytes(*path).toStdString();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].file == file) {
       fontChosen(static_cast<int>(i));
