@@ -8,7 +8,7 @@
 #include <exception>
 #include <string_view>
 
-#include "file/file_names.hpp"
+#include "file/program_arguments.hpp"
 
 namespace ui {
 
@@ -23,11 +23,7 @@ QString withFullStop(const QString& message) {
   return message;
 }
 
-QStringList argumentsOf(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << pctfile::fileNameFromBytes(QByteArray(argv[i]));
-  return arguments;
-}
+QStringList argumentsOf(int argc, char* argv[]) { return pctfile::programArguments(argc, argv); }
 
 std::optional<QString> fileFromCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;

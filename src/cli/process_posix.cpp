@@ -1,0 +1,14 @@
+#include <csignal>
+
+#include "cli/process.hpp"
+
+namespace cli {
+
+void prepareProcess() { std::signal(SIGXFSZ, SIG_IGN); }
+
+void writeText(std::FILE* stream, const QByteArray& utf8) {
+  std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
+  std::fflush(stream);
+}
+
+}  // namespace cli
