@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QImageWriter>
 #include <cerrno>
-#include <cstring>
 
+#include "cli/process.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
 #include "file/file_names.hpp"
@@ -16,7 +16,7 @@ namespace {
 // ": " and the system's words for the error, or nothing when it gave no number.
 QString because(int systemError) {
   if (systemError == 0) return {};
-  return QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
+  return QStringLiteral(": ") + systemErrorText(systemError);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "cli/process.hpp"
 
@@ -39,6 +41,37 @@ void writeText(std::FILE* stream, const QByteArray& utf8) {
   }
   std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
   std::fflush(stream);
+}
+
+QString systemErrorText(int error) {
+  switch (error) {
+    case ENOENT:
+      return QStringLiteral("No such file or directory");
+    case EACCES:
+      return QStringLiteral("Permission denied");
+    case EBUSY:
+      return QStringLiteral("the file is open in another program; close it there and try again");
+    case EINVAL:
+      return QStringLiteral(
+          "Windows does not allow this name (a device such as NUL, CON or COM1, a name ending "
+          "in a dot or a space, or one of the characters <>:\"/\\|?*)");
+    case ENOSPC:
+      return QStringLiteral("No space left on device");
+    case EISDIR:
+      return QStringLiteral("Is a directory");
+    case EROFS:
+      return QStringLiteral("Read-only file system");
+    case EFBIG:
+      return QStringLiteral("File too large");
+    case ENAMETOOLONG:
+      return QStringLiteral("File name too long");
+    case EEXIST:
+      return QStringLiteral("File exists");
+    case EIO:
+      return QStringLiteral("Input/output error");
+    default:
+      return QString::fromLocal8Bit(std::strerror(error));
+  }
 }
 
 }  // namespace cli
