@@ -9,7 +9,7 @@
 #include <windows.h>
 //
 #include <algorithm>
-#include <cctype>
+#include <cwctype>
 #include <filesystem>
 #include <string>
 #include <system_error>

@@ -10,8 +10,7 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include <windows.h>  // whole: GDI+ needs what WIN32_LEAN_AND_MEAN leaves out
 //
 #include <gdiplus.h>
 
