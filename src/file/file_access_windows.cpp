@@ -302,6 +302,10 @@ Status replace(const std::wstring& path, const std::function<QByteArray()>& cont
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists) {
+    // Said by the attribute itself: an administrator (or root under Wine) could open it.
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+      return systemError(FileErrorKind::kCannotOpenForWrite, EACCES);
+    }
     if (auto refused = replaceRefused(target)) return *refused;
   }
 
@@ -388,7 +392,10 @@ model::Status<FileError> writeFileSafely(const QByteArray& path,
     BY_HANDLE_FILE_INFORMATION info{};
     if (file.valid() && GetFileInformationByHandle(file.get(), &info) &&
         info.nNumberOfLinks > 1) {
-      return writeInPlace(*target, content);  // a read-only one is refused on opening
+      if (attributes & FILE_ATTRIBUTE_READONLY) {
+        return systemError(FileErrorKind::kCannotOpenForWrite, EACCES);
+      }
+      return writeInPlace(*target, content);
     }
   } else if (target->rfind(L"\\\\.\\", 0) == 0) {
     return writeInPlace(*target, content);  // a device named as such: \\.\COM3
