@@ -67,7 +67,7 @@ TEST(WindowsNames, ALongCyrillicNameOpens) {
   const std::filesystem::path file = deep / L"\x043D\x0430\x0431\x043E\x0440.pct";
   ASSERT_GT(file.wstring().size(), 260u);
   {
-    std::ofstream out(L"\\\\?\\" + file.wstring(), std::ios::binary);
+    std::ofstream out(std::filesystem::path(L"\\\\?\\" + file.wstring()), std::ios::binary);
     out << "abc";
   }
   auto opened = RegularFile::open(utf8Name(file.wstring()));
