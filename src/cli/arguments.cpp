@@ -1,7 +1,5 @@
 #include "cli/arguments.hpp"
 
-#include <sys/stat.h>
-
 #include <QCoreApplication>
 #include <algorithm>
 #include <limits>
@@ -9,6 +7,7 @@
 #include "cli/cli_messages.hpp"
 #include "cli/native_names.hpp"
 #include "cli/slot_pictures.hpp"
+#include "file/file_access.hpp"
 
 namespace cli {
 namespace {
@@ -205,12 +204,8 @@ Result<std::optional<int>> displayModeValue(const QCommandLineParser& parser,
 }
 
 Status refuseOutputOverInput(const QString& output, const QStringList& inputs) {
-  struct stat out {};
-  if (::stat(nativeName(output).constData(), &out) != 0) return model::Done{};
   for (const QString& input : inputs) {
-    struct stat in {};
-    if (::stat(nativeName(input).constData(), &in) == 0 && in.st_dev == out.st_dev &&
-        in.st_ino == out.st_ino) {
+    if (pctfile::isSameFile(nativeName(output), nativeName(input))) {
       return QStringLiteral(
                  "\"%1\" is the same file as the input \"%2\"; writing it would destroy what "
                  "is read")

@@ -3,14 +3,13 @@
 #include <cstdio>
 
 #include "cli/native_names.hpp"
+#include "cli/process.hpp"
 
 namespace cli {
 namespace {
 
 void print(std::FILE* stream, const QString& text) {
-  const QByteArray utf8 = readableText(text).toUtf8();
-  std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
-  std::fflush(stream);
+  writeText(stream, readableText(text).toUtf8());
 }
 
 }  // namespace

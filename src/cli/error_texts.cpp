@@ -3,11 +3,12 @@
 #include <QFile>
 #include <QImageWriter>
 #include <cerrno>
-#include <cstring>
 
+#include "cli/process.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
 #include "file/image_set_file.hpp"
+#include "fileio/file_names.hpp"
 
 namespace cli {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // ": " and the system's words for the error, or nothing when it gave no number.
 QString because(int systemError) {
   if (systemError == 0) return {};
-  return QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
+  return QStringLiteral(": ") + systemErrorText(systemError);
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ QString fileErrorText(const pctfile::FileError& error, const QString& what) {
     case FileErrorKind::kNewContentKeptAside:
       return QStringLiteral("cannot write %1 in place").arg(what) + why +
              QStringLiteral("; the file still holds its old content, and the new content is in %1")
-                 .arg(QFile::decodeName(error.keptCopy));
+                 .arg(fileio::fileNameFromBytes(error.keptCopy));
     case FileErrorKind::kOldContentLost: {
       const QString text = QStringLiteral("cannot write %1 in place").arg(what) + why +
                            QStringLiteral(
@@ -42,7 +43,7 @@ QString fileErrorText(const pctfile::FileError& error, const QString& what) {
                                "may be damaged");
       if (error.keptCopy.isEmpty()) return text;
       return text +
-             QStringLiteral("; the new content is in %1").arg(QFile::decodeName(error.keptCopy));
+             QStringLiteral("; the new content is in %1").arg(fileio::fileNameFromBytes(error.keptCopy));
     }
     case FileErrorKind::kCannotOpenForRead:
       return QStringLiteral("cannot open %1").arg(what) + why;

@@ -1,10 +1,10 @@
 #include "editor/font_saving.hpp"
 
-#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
+#include "fileio/file_names.hpp"
 #include "fonts/bdf_writer.hpp"
 
 namespace editor {
@@ -40,13 +40,16 @@ model::Status<FontSaveError> saveFontAs(fonts::BitmapFont font, const QString& f
   if (!target) return target.error();
   if (target->exists && !replace) return saveError(FontSaveErrorKind::kExists);
   std::error_code made;
+  // From UTF-8, so that Windows makes the folder its wide name says.
+  const QByteArray folderBytes = fileio::fileNameBytes(folder);
   std::filesystem::create_directories(
-      std::filesystem::path(QFile::encodeName(folder).toStdString()), made);
-  if (made) return saveError(FontSaveErrorKind::kCannotMakeFolder, made.value());
+      std::filesystem::path(std::u8string(folderBytes.begin(), folderBytes.end())), made);
+  if (made)
+    return saveError(FontSaveErrorKind::kCannotMakeFolder, made.default_error_condition().value());
 
   font.family = name.toStdString();
   const model::Status<pctfile::FileError> written =
-      pctfile::writeFileSafely(QFile::encodeName(target->file), [&font] {
+      pctfile::writeFileSafely(fileio::fileNameBytes(target->file), [&font] {
         const std::string bytes = fonts::bdfBytes(font);
         return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
       });

@@ -240,6 +240,13 @@ QString systemReasonText(int systemError) {
       return QStringLiteral("файл больше, чем позволяет система");
     case EISDIR:
       return QStringLiteral("это папка");
+    case EBUSY:
+      // On Windows, a file another program holds open.
+      return QStringLiteral("файл занят другой программой: закройте его там и повторите");
+    case EINVAL:
+      // On Windows a device's name (NUL, CON, COM1) or one ending in a dot or a space; on
+      // Linux a name a FAT or NTFS disk does not take.
+      return QStringLiteral("такое имя файла недопустимо");
     case EMLINK:
     case ELOOP:
       return QStringLiteral("слишком много ссылок");

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "file/file_access.hpp"
+#include "fileio/file_names.hpp"
 
 namespace editor {
 namespace {
@@ -147,7 +148,7 @@ model::Result<RecoveryContent, RecoveryError> decodeRecoveryCopy(const QByteArra
 }
 
 model::Result<RecoveryContent, RecoveryError> readRecoveryFile(const QString& file) {
-  auto opened = pctfile::openRegularFile(QFile::encodeName(file));
+  auto opened = pctfile::openRegularFile(fileio::fileNameBytes(file));
   if (!opened) return RecoveryError{RecoveryErrorKind::kCannotRead, opened.error().systemError};
   QFile& in = **opened;
   // A name of more than 64 KiB is not one a copy was written with.
@@ -193,7 +194,7 @@ model::Status<RecoveryError> RecoveryStore::write(const model::ImageSet& asSaved
       encodeRecoveryCopy({asSaved, currentSlot, sourceFile, QDateTime::currentDateTimeUtc()});
   // Replaced whole or not at all (synced before the rename, so that after a power cut the
   // name still holds a whole copy); never written in place.
-  const auto written = pctfile::replaceFileWhole(QFile::encodeName(copyFile()), bytes);
+  const auto written = pctfile::replaceFileWhole(fileio::fileNameBytes(copyFile()), bytes);
   if (!written) {
     return cannotWrite(RecoveryObstacle::kCopy, written.error().systemError);
   }
@@ -255,7 +256,7 @@ std::vector<RecoveryCopy> RecoveryStore::damagedCopies() const {
 
 model::Status<RecoveryError> RecoveryStore::keepDamaged(RecoveryCopy&& copy) const {
   const RecoveryCopy claimed = std::move(copy);
-  const auto written = pctfile::replaceFileWhole(QFile::encodeName(claimed.file() + kKeptSuffix),
+  const auto written = pctfile::replaceFileWhole(fileio::fileNameBytes(claimed.file() + kKeptSuffix),
                                                  keptStamp(QFileInfo(claimed.file())));
   if (!written) return cannotWrite(RecoveryObstacle::kCopy, written.error().systemError);
   return model::Done{};
@@ -271,10 +272,11 @@ model::Status<RecoveryError> RecoveryStore::discard(RecoveryCopy&& copy) const {
 model::Status<RecoveryError> RecoveryStore::adopt(RecoveryCopy&& copy) {
   const RecoveryCopy claimed = std::move(copy);
   if (auto locked = holdLock(); !locked) return locked;
-  // rename(2) replaces this editor's copy in one step; QFile::rename would refuse to.
-  if (std::rename(QFile::encodeName(claimed.file()).constData(),
-                  QFile::encodeName(copyFile()).constData()) != 0) {
-    const int error = errno;
+  // One rename replaces this editor's copy in one step; QFile::rename would refuse to.
+  const auto renamed = pctfile::renameOver(fileio::fileNameBytes(claimed.file()),
+                                           fileio::fileNameBytes(copyFile()));
+  if (!renamed) {
+    const int error = renamed.error().systemError;
     if (error == ENOENT) return RecoveryError{RecoveryErrorKind::kGone, error};
     return cannotWrite(RecoveryObstacle::kCopy, error);
   }

@@ -1,12 +1,11 @@
 #include "exchange/image_files.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <cstdio>
+
+#include "exchange/quiet_standard_error.hpp"
 
 namespace exchange {
 namespace {
@@ -18,30 +17,6 @@ const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 // 8 bytes a pixel: a 16-bit PNG with alpha, the largest a picture decodes to.
 constexpr int kAllocationLimitMiB = static_cast<int>(kMaxPicturePixels * 8 / (1024 * 1024));
 
-// libpng and others print their own complaints on standard error before Qt hears of
-// them; the caller's message says the same. Standard error goes nowhere while decoding.
-class QuietStandardError {
- public:
-  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
-    std::fflush(stderr);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-      ::dup2(null, STDERR_FILENO);
-      ::close(null);
-    }
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    ::dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
-
- private:
-  int saved_;
-};
 
 // `unknown` when no reader takes the file, `unreadable` when its data fails to decode.
 Result<QImage> decode(QFile& file, QImageReader& reader, const SizeCheck& check,

@@ -7,8 +7,9 @@
 // Names of files that are not UTF-8, as file dialogs hand them over. Qt decodes such a
 // byte into U+FFFD, so a dialog's name no longer names its file; the window shows such a
 // name with "\xNN" (readableFileName()), and a person may type it so. These take either
-// form back to the file's own bytes, by the names its folder really holds. POSIX only
-// (dialog_names_posix.cpp), as file_access is.
+// form back to the file's own bytes, by the names its folder really holds. Windows names
+// are UTF-16, as Qt's are, so there a dialog's name is the file's (dialog_names_posix.cpp,
+// dialog_names_windows.cpp).
 namespace pctfile {
 
 // The names in `folder` (the system's bytes) as fileNameFromBytes() gives them, without

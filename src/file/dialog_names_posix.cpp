@@ -10,7 +10,6 @@ namespace pctfile {
 
 using fileio::fileNameBytes;
 using fileio::fileNameFromBytes;
-using fileio::readableFileName;
 namespace {
 
 bool exists(const QString& path) {
@@ -36,11 +35,6 @@ QStringList folderEntries(const QByteArray& folder) {
     names << fileNameFromBytes(name);
   }
   return names;
-}
-
-bool dialogNameMatches(const QString& entry, const QString& shown) {
-  return entry == shown || QString::fromUtf8(fileNameBytes(entry)) == shown ||
-         readableFileName(entry) == shown;
 }
 
 QString recoverDialogName(const QString& path) {

@@ -12,8 +12,9 @@
 // name that is not valid UTF-8 still reaches the right file), without waiting on a FIFO
 // and without losing what a failed write would have replaced. Made for the set file, so
 // in its library (pctfile), and used for every other file the editor and pct write:
-// fileio beneath only opens and reads, without Qt. POSIX only
-// (file_access_posix.cpp): the editor and pct are built for Linux.
+// fileio beneath only opens and reads, without Qt. A POSIX form (file_access_posix.cpp)
+// and a Windows form (file_access_windows.cpp, where names are UTF-8 and errors the errno
+// a POSIX system gives for the same failure), chosen by CMake.
 namespace pctfile {
 
 enum class FileErrorKind {
@@ -61,6 +62,10 @@ model::Result<std::unique_ptr<QFile>, FileError> openRegularFile(const QByteArra
 //   back and the new ones stay beside it, named in the error (kNewContentKeptAside).
 // `content` is asked for only once the target is open, so a caller can change its state
 // knowing that the target takes a file.
+// On Windows a name the system gives to a device (NUL, CON, COM1, "nul.pct") or one that
+// ends in a dot or a space is refused (kCannotOpenForWrite, EINVAL), and so is a file that
+// another program holds open without sharing (EBUSY): nothing is written, and trying again
+// once that program lets go works.
 model::Status<FileError> writeFileSafely(const QByteArray& path,
                                          const std::function<QByteArray()>& content);
 
@@ -68,5 +73,11 @@ model::Status<FileError> writeFileSafely(const QByteArray& path,
 // it as it was: never written in place, so whoever reads the name finds a whole file.
 // For the editor's own files, such as the recovery copy.
 model::Status<FileError> replaceFileWhole(const QByteArray& path, const QByteArray& content);
+
+// Whether both names exist and are the same file, by any name or link.
+bool isSameFile(const QByteArray& first, const QByteArray& second);
+
+// Renames `from` to `to` in one step, replacing a file `to` names; a failure is kCannotWrite.
+model::Status<FileError> renameOver(const QByteArray& from, const QByteArray& to);
 
 }  // namespace pctfile

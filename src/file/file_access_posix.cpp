@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <random>
 
@@ -365,6 +366,18 @@ model::Status<FileError> writeFileSafely(const QByteArray& path,
 model::Status<FileError> replaceFileWhole(const QByteArray& path, const QByteArray& content) {
   return replace(
       path, [&] { return content; }, false);
+}
+
+bool isSameFile(const QByteArray& first, const QByteArray& second) {
+  struct stat a {};
+  struct stat b {};
+  return ::stat(first.constData(), &a) == 0 && ::stat(second.constData(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+model::Status<FileError> renameOver(const QByteArray& from, const QByteArray& to) {
+  if (::rename(from.constData(), to.constData()) != 0) return writeFailed(errno);
+  return model::Done{};
 }
 
 }  // namespace pctfile

@@ -7,7 +7,8 @@
 // What a file was when the editor last read or wrote it, so that a later look tells
 // whether another program has changed it since: the size, the times of its last change
 // and a digest of its content (a change within one tick of a coarse clock keeps the
-// times, not the content). POSIX only (file_stamp_posix.cpp), as file_access is.
+// times, not the content). The times are read in a form per system (file_stamp_posix.cpp,
+// file_stamp_windows.cpp).
 namespace pctfile {
 
 struct FileStamp {

@@ -18,7 +18,7 @@ enum class ErrorKind {
   kCannotRead,       // an I/O error after the file was opened
 };
 
-// systemError: errno, or GetLastError() on Windows.
+// systemError: errno (on Windows, the errno that GetLastError() stands for).
 using Error = model::Error<ErrorKind>;
 
 class RegularFile {

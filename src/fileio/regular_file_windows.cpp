@@ -5,49 +5,32 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "fileio/regular_file.hpp"
+#include "fileio/windows_system.hpp"
 
 namespace fileio {
-namespace {
-
-// The UTF-8 name as Windows' own wide name, so that any name opens whatever the ANSI
-// code page; nothing when it is not valid UTF-8.
-std::optional<std::wstring> wideName(const std::string& path) {
-  if (path.empty() || path.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    return std::nullopt;
-  }
-  const int length = static_cast<int>(path.size());
-  const int wide =
-      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), length, nullptr, 0);
-  if (wide <= 0) return std::nullopt;
-  std::wstring name(static_cast<std::size_t>(wide), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), length, name.data(), wide);
-  return name;
-}
-
-int lastError() { return static_cast<int>(GetLastError()); }
-
-}  // namespace
 
 model::Result<RegularFile, Error> RegularFile::open(const std::string& path) {
   const std::optional<std::wstring> name = wideName(path);
-  if (!name) return Error{ErrorKind::kCannotOpen, ERROR_INVALID_NAME};
+  if (!name) return Error{ErrorKind::kCannotOpen, EINVAL};
   // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open; others may go on
   // writing or deleting the file, as they may on POSIX.
   const HANDLE handle = CreateFileW(name->c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return Error{ErrorKind::kCannotOpen, lastError()};
+  if (handle == INVALID_HANDLE_VALUE) return Error{ErrorKind::kCannotOpen, lastErrno()};
   if (GetFileType(handle) != FILE_TYPE_DISK) {
     CloseHandle(handle);
     return Error{ErrorKind::kNotARegularFile};
   }
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(handle, &size) || size.QuadPart < 0) {
-    const int error = lastError();
+    const int error = lastErrno();
     CloseHandle(handle);
     return Error{ErrorKind::kCannotOpen, error};
   }
@@ -78,9 +61,9 @@ model::Result<std::size_t, Error> RegularFile::readAt(std::uint64_t offset,
     position.OffsetHigh = static_cast<DWORD>(at >> 32);
     DWORD got = 0;
     if (!ReadFile(handle_, out.data() + done, chunk, &got, &position)) {
-      const int error = lastError();
+      const DWORD error = GetLastError();
       if (error == ERROR_HANDLE_EOF) break;  // the file shrank
-      return Error{ErrorKind::kCannotRead, error};
+      return Error{ErrorKind::kCannotRead, errnoFromWindows(error)};
     }
     if (got == 0) break;
     done += got;

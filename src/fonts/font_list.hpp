@@ -6,8 +6,9 @@
 #include "fonts/font.hpp"
 
 // The fonts a user chooses from: the built-in ones first, then the bitmap fonts installed on
-// the system that are at most 8 LEDs high. Looking them up reads fontconfig's caches and
-// opens each candidate: done when first asked for, never at start-up.
+// the system that are at most 8 LEDs high. Looking them up reads fontconfig's caches (on
+// Windows, the font folders) and opens each candidate: done when first asked for, never at
+// start-up.
 namespace fonts {
 
 struct FontEntry {
@@ -23,10 +24,11 @@ struct FontEntry {
 
 std::vector<FontEntry> builtInFonts();
 
-// Asks fontconfig anew each time, through a configuration of its own that includes the
-// system's font folders but none of its rules (Debian's rules hide bitmap fonts). Sorted by
-// name; of the files that give one name, the one with the most characters. Empty where
-// fontconfig cannot start.
+// Asks the system anew each time (installedBitmapCandidates(): on Linux fontconfig, through a
+// configuration of its own that includes the system's font folders but none of its rules,
+// since Debian's rules hide bitmap fonts; on Windows the system's and the user's font
+// folders). Sorted by name; of the files that give one name, the one with the most
+// characters. Empty where fontconfig cannot start.
 std::vector<FontEntry> installedBitmapFonts();
 
 // builtInFonts() then installedBitmapFonts(), looked up on the first call and kept.

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "editor/messages.hpp"
-#include "fileio/file_names.hpp"
+#include "file/program_arguments.hpp"
 
 namespace ui {
 
@@ -24,11 +24,7 @@ QString withFullStop(const QString& message) {
   return message;
 }
 
-QStringList argumentsOf(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << fileio::fileNameFromBytes(QByteArray(argv[i]));
-  return arguments;
-}
+QStringList argumentsOf(int argc, char* argv[]) { return pctfile::programArguments(argc, argv); }
 
 std::optional<QString> fileFromCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;

@@ -26,8 +26,8 @@ void showNoticeBox(QWidget* parent, const QString& title, const QString& text);
 void showErrorBox(QWidget* parent, const QString& title, const QString& message);
 
 // The arguments as the system gave them (after Qt took its own options), with a file
-// name's bytes that are not UTF-8 kept (fileio::fileNameFromBytes), where
-// QCoreApplication::arguments() would make them U+FFFD.
+// name's bytes that are not UTF-8 kept (pctfile::programArguments), where
+// QCoreApplication::arguments() would make them U+FFFD; on Windows, the wide command line.
 QStringList argumentsOf(int argc, char* argv[]);
 
 // The file named on the command line: the first argument that is not an option. Qt

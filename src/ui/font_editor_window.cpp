@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 #include "editor/font_saving.hpp"
 #include "editor/messages.hpp"
 #include "file/user_fonts_folder.hpp"
+#include "fileio/file_names.hpp"
 #include "render/led_painter.hpp"
 #include "ui/led_preview.hpp"
 #include "ui/standard_dialogs.hpp"
@@ -238,7 +238,7 @@ FontEditorWindow::FontEditorWindow(StandardDialogs& dialogs, QWidget* parent)
 }
 
 void FontEditorWindow::fillFontList() {
-  entries_ = fonts::fontList(QFile::encodeName(fontsFolder()).toStdString());
+  entries_ = fonts::fontList(fileio::fileNameBytes(fontsFolder()).toStdString());
   const QSignalBlocker blocker(fontBox_);
   fontBox_->clear();
   for (const fonts::FontEntry& entry : entries_) fontBox_->addItem(QString::fromStdString(entry.name));

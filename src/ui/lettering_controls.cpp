@@ -9,9 +9,10 @@
 #include <QSpinBox>
 
 #include "editor/messages.hpp"
-#include "ui/standard_dialogs.hpp"
 #include "file/user_fonts_folder.hpp"
+#include "fileio/file_names.hpp"
 #include "fonts/user_fonts.hpp"
+#include "ui/standard_dialogs.hpp"
 
 namespace ui {
 namespace {
@@ -40,7 +41,7 @@ LetteringControls::LetteringControls(QWidget* parent, QFormLayout* form, Standar
                                      QString settingsGroup)
     : QObject(parent), dialogs_(dialogs), settingsGroup_(std::move(settingsGroup)) {
   const editor::LetteringChoice kept = editor::loadLetteringChoice(settingsGroup_);
-  entries_ = fonts::fontList(QFile::encodeName(pctfile::userFontsFolder()).toStdString());
+  entries_ = fonts::fontList(fileio::fileNameBytes(pctfile::userFontsFolder()).toStdString());
   lastFile_ = kept.fontFile;
 
   fontBox_ = new QComboBox(parent);
@@ -171,7 +172,7 @@ void LetteringControls::askForFile() {
   const std::optional<QString> path = dialogs_.askFileName(FileDialog::kFontFile, lastFile_);
   if (!path) return;
   lastFile_ = *path;
-  const std::string file = QFile::encodeName(*path).toStdString();
+  const std::string file = fileio::fileNameBytes(*path).toStdString();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].file == file) {
       fontChosen(static_cast<int>(i));

@@ -87,6 +87,8 @@ TEST(Messages, SystemReasonsAreRussianForTheCommonErrors) {
       {EISDIR, "это папка"},
       {EMLINK, "слишком много ссылок"},
       {ELOOP, "слишком много ссылок"},
+      {EBUSY, "файл занят другой программой: закройте его там и повторите"},
+      {EINVAL, "такое имя файла недопустимо"},
   };
   for (const auto& [number, text] : cases) {
     EXPECT_EQ(systemReasonText(number), QString::fromUtf8(text)) << number;

@@ -1,7 +1,6 @@
 #include "fixture_fonts.hpp"
 
 #include <unistd.h>
-#include <zlib.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -38,22 +37,6 @@ bool convertToPcf(const std::string& bdf, const std::string& pcf, bool gzip) {
   std::string command = std::string("'") + ZEDA_BDFTOPCF + "' '" + bdf + "'";
   command += gzip ? " | gzip -c > '" + pcf + "'" : " > '" + pcf + "'";
   return std::system(command.c_str()) == 0;
-}
-
-std::vector<std::uint8_t> gzipped(const std::vector<std::uint8_t>& bytes) {
-  z_stream stream{};
-  // 16 above the window's bits: a gzip header and trailer.
-  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-    return {};
-  std::vector<std::uint8_t> packed(deflateBound(&stream, static_cast<uLong>(bytes.size())));
-  stream.next_in = const_cast<Bytef*>(bytes.data());
-  stream.avail_in = static_cast<uInt>(bytes.size());
-  stream.next_out = packed.data();
-  stream.avail_out = static_cast<uInt>(packed.size());
-  const int result = deflate(&stream, Z_FINISH);
-  packed.resize(stream.total_out);
-  deflateEnd(&stream);
-  return result == Z_STREAM_END ? packed : std::vector<std::uint8_t>{};
 }
 
 std::vector<std::string> rowsOf(const model::LedGrid& grid, int columns) {

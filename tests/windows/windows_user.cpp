@@ -1,0 +1,178 @@
+// Drives a running ZEDAvozazu.exe from outside, through the keyboard only:
+//   windows_user TITLE TEXT FILE
+// waits for the main window titled TITLE, writes TEXT into the current slot with "Текст..."
+// (Ctrl+T), saves the set as FILE through "Сохранить файл изображений" (Ctrl+S) and the
+// system's save dialog, closes the notice and the window. Exit code 0 when FILE was written,
+// and it says on standard output each step it got past.
+//   windows_user --shot TITLE FILE.png
+// waits for the window titled TITLE and saves what the screen shows of it, frame included,
+// as a PNG (GDI+), then closes it: the README's picture of the editor under Wine.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>  // whole: GDI+ needs what WIN32_LEAN_AND_MEAN leaves out
+//
+#include <gdiplus.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void say(const char* step) {
+  std::printf("%s\n", step);
+  std::fflush(stdout);
+}
+
+HWND waitForWindow(const wchar_t* title, int seconds) {
+  for (int i = 0; i < seconds * 10; ++i) {
+    if (HWND window = FindWindowW(nullptr, title); window && IsWindowVisible(window)) return window;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+// The foreground window once it is another than `not_this`.
+HWND waitForOtherForeground(HWND not_this, int seconds) {
+  for (int i = 0; i < seconds * 10; ++i) {
+    HWND window = GetForegroundWindow();
+    if (window && window != not_this) return window;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+void key(WORD code, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = code;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &input, sizeof input);
+  Sleep(30);
+}
+
+void press(WORD code) {
+  key(code, false);
+  key(code, true);
+}
+
+void chord(WORD modifier, WORD code) {
+  key(modifier, false);
+  press(code);
+  key(modifier, true);
+}
+
+// Each character as itself, whatever the keyboard layout: Cyrillic too.
+void type(const std::wstring& text) {
+  for (wchar_t c : text) {
+    INPUT input[2]{};
+    for (INPUT& i : input) {
+      i.type = INPUT_KEYBOARD;
+      i.ki.wScan = c;
+      i.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+    Sleep(30);
+  }
+}
+
+bool waitForFile(const std::wstring& file, int seconds) {
+  for (int i = 0; i < seconds * 10; ++i) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) &&
+        data.nFileSizeLow == 23234) {
+      return true;
+    }
+    Sleep(100);
+  }
+  return false;
+}
+
+// The window as the screen shows it, written as a PNG through GDI+.
+bool saveShot(HWND window, const std::wstring& file) {
+  RECT rect{};
+  if (!GetWindowRect(window, &rect)) return false;
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  const bool copied = BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput startup;
+  bool saved = false;
+  if (copied && Gdiplus::GdiplusStartup(&token, &startup, nullptr) == Gdiplus::Ok) {
+    {
+      Gdiplus::Bitmap image(bitmap, nullptr);
+      // The PNG encoder's class id, as GDI+ names it.
+      const CLSID png = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+      saved = image.Save(file.c_str(), &png, nullptr) == Gdiplus::Ok;
+    }
+    Gdiplus::GdiplusShutdown(token);
+  }
+  DeleteObject(bitmap);
+  return saved;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+  if (argc == 4 && std::wstring(argv[1]) == L"--shot") {
+    HWND window = waitForWindow(argv[2], 120);
+    if (!window) return say("no window"), 1;
+    SetForegroundWindow(window);
+    Sleep(4000);  // painted, and the first activation over
+    const bool saved = saveShot(window, argv[3]);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    say(saved ? "shot" : "no shot");
+    return saved ? 0 : 1;
+  }
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: windows_user TITLE TEXT FILE | --shot TITLE FILE.png\n");
+    return 2;
+  }
+  const std::wstring title = argv[1], text = argv[2], file = argv[3];
+  HWND main = waitForWindow(title.c_str(), 120);
+  if (!main) return say("no main window"), 1;
+  say("window");
+  SetForegroundWindow(main);
+  Sleep(2000);  // the first activation clears the set
+
+  chord(VK_CONTROL, 'T');
+  HWND textDialog = waitForWindow(L"Текст", 30);
+  if (!textDialog) return say("no text dialog"), 1;
+  SetForegroundWindow(textDialog);
+  Sleep(1000);
+  type(text);
+  Sleep(500);
+  press(VK_RETURN);
+  for (int i = 0; i < 100 && IsWindowVisible(textDialog); ++i) Sleep(100);
+  say("text");
+
+  SetForegroundWindow(main);
+  Sleep(500);
+  chord(VK_CONTROL, 'S');
+  HWND saveDialog = waitForOtherForeground(main, 30);
+  if (!saveDialog) return say("no save dialog"), 1;
+  Sleep(2000);
+  type(file);
+  Sleep(500);
+  press(VK_RETURN);
+  if (!waitForFile(file, 30)) return say("not saved"), 1;
+  say("saved");
+
+  // The notice that says the set was saved, then the window.
+  if (HWND notice = waitForOtherForeground(main, 10)) {
+    SetForegroundWindow(notice);
+    press(VK_RETURN);
+  }
+  Sleep(1000);
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  say("closed");
+  return 0;
+}
