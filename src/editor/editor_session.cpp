@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/history_steps.hpp"
+#include "editor/session_change_scope.hpp"
 #include "editor/set_files.hpp"
 #include "exchange/image_files.hpp"
 #include "exchange/sheet.hpp"
@@ -34,92 +35,6 @@ model::DisplayModes modesOf(int rateByte, int idleByte) {
 QString selectionActionName(const QString& action, int count) {
   return QStringLiteral("%1 (выбрано: %2)").arg(action).arg(count);
 }
-
-// Remembers what a view shows before an action and, when the action is over, says what
-// differs, so that no action, undo step or model operation can change something without
-// its being named. The store's slot revisions keep it cheap: only the grid and the slots
-// whose revision moved are compared.
-class EditorSession::ChangeScope {
- public:
-  // Unless `settles` is false (the drawing tools' own actions), a shape under way is
-  // dropped and a floating block put down first, as part of the change.
-  explicit ChangeScope(EditorSession& session, bool settles = true)
-      : session_(session),
-        revisions_(session.revisions()),
-        grid_(session.grid()),
-        slot_(session.currentSlot()),
-        copyHeld_(session.copyHeld()),
-        undoIndex_(session.history_.index()),
-        undoCount_(session.history_.count()),
-        undoText_(session.history_.undoText()),
-        redoText_(session.history_.redoText()),
-        pending_(session.tools_.pendingStep(session.grid())),
-        unsaved_(session.unsaved_),
-        modes_(session.displayModes_),
-        selection_(session.selection_),
-        comparison_(session.comparison_),
-        compared_(session.comparedSlot()),
-        overlay_(session.tools_.overlay()),
-        tool_(session.tools_.tool()),
-        mirror_(session.tools_.mirror()) {
-    if (settles) session.settleDrawing();
-  }
-
-  ChangeScope(const ChangeScope&) = delete;
-  ChangeScope& operator=(const ChangeScope&) = delete;
-
-  ~ChangeScope() {
-    const EditorSession& s = session_;
-    SessionChange change;
-    const Revisions revisions = s.revisions();
-    const model::SlotIndex current = s.currentSlot();
-    for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-      const bool stored = revisions[slot] != revisions_[slot];
-      if (slot != slot_ && slot != current) {
-        change.pictures[slot] = stored;
-        continue;
-      }
-      // The grid stands for the current slot: compare what was shown with what is.
-      const model::LedGrid after = slot == current ? s.grid() : s.store_.slotPicture(slot);
-      change.pictures[slot] =
-          slot == slot_ ? after != grid_ : stored || after != s.store_.slotPicture(slot);
-    }
-    change.currentSlot = current != slot_;
-    change.grid = change.currentSlot || change.pictures[current];
-    change.copy = s.copyHeld() != copyHeld_;
-    change.history = s.history_.index() != undoIndex_ || s.history_.count() != undoCount_ ||
-                     s.history_.undoText() != undoText_ || s.history_.redoText() != redoText_ ||
-                     s.tools_.pendingStep(s.grid()) != pending_;
-    session_.unsaved_ = s.comparesUnsaved();
-    change.unsaved = session_.unsaved_ != unsaved_;
-    change.displayModes = s.displayModes_ != modes_;
-    change.selection = s.selection_ != selection_;
-    change.comparison = s.comparison_ != comparison_ || s.comparedSlot() != compared_;
-    change.tool = s.tools_.tool() != tool_ || s.tools_.mirror() != mirror_;
-    change.overlay = s.tools_.overlay() != overlay_;
-    if (change.any()) emit session_.changed(change);
-  }
-
- private:
-  EditorSession& session_;
-  const Revisions revisions_;
-  const model::LedGrid grid_;
-  const model::SlotIndex slot_;
-  const bool copyHeld_;
-  const int undoIndex_;
-  const int undoCount_;
-  const QString undoText_;
-  const QString redoText_;
-  const std::optional<Step> pending_;  // a floating block's step, which historyNames() names
-  const bool unsaved_;
-  const model::DisplayModes modes_;
-  const std::bitset<model::kSlotCount> selection_;
-  const Comparison comparison_;
-  const std::optional<model::SlotIndex> compared_;
-  const DrawingOverlay overlay_;
-  const Tool tool_;
-  const bool mirror_;
-};
 
 // The history has no limit: a step holds only the slots it changed, packed (see
 // bench/history_bench.cpp), so a session's steps all fit in a few megabytes.
@@ -167,7 +82,7 @@ bool EditorSession::comparesUnsaved() const {
 bool EditorSession::wouldChange(PictureOperation operation) const {
   if (selectedCount() == 1) return applied(operation, grid()) != grid();
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    if (!selection_[slot]) continue;
+    if (!selection_.contains(slot)) continue;
     const model::LedGrid shown = picture(slot);
     if (applied(operation, shown) != shown) return true;
   }
@@ -193,7 +108,7 @@ void EditorSession::editSelection(Step step, Edit edit) {
   const auto before = store_.pictures();
   auto after = before;
   for (model::SlotIndex slot = 0; slot < model::kSlotCount; ++slot) {
-    if (selection_[slot]) after[slot] = edit(before[slot]);
+    if (selection_.contains(slot)) after[slot] = edit(before[slot]);
   }
   std::vector<SlotPictureChange> changes = changedSlots(before, after);
   if (changes.empty()) return;
@@ -206,18 +121,12 @@ void EditorSession::editSelection(Step step, Edit edit) {
 }
 
 void EditorSession::keepCurrentSelected() {
-  if (!selection_[currentSlot()]) selectCurrentAlone();
-}
-
-void EditorSession::selectCurrentAlone() {
-  selection_.reset();
-  selection_.set(currentSlot());
-  anchor_ = currentSlot();
+  if (!selection_.contains(currentSlot())) selection_.selectAlone(currentSlot());
 }
 
 void EditorSession::collapseSelection() {
   ChangeScope scope(*this);
-  selectCurrentAlone();
+  selection_.selectAlone(currentSlot());
 }
 
 void EditorSession::markSaved() {
@@ -240,7 +149,7 @@ void EditorSession::start() {
   ChangeScope scope(*this);
   store_.clearAll();
   history_.clear();
-  selectCurrentAlone();
+  selection_.selectAlone(currentSlot());
   markSaved();
 }
 
@@ -248,23 +157,20 @@ void EditorSession::selectSlot(model::SlotIndex slot) {
   if (slot < 0 || slot >= model::kSlotCount) return;
   ChangeScope scope(*this);
   store_.selectSlot(slot);
-  selectCurrentAlone();
+  selection_.selectAlone(currentSlot());
 }
 
 void EditorSession::toggleSelected(model::SlotIndex slot) {
   if (slot < 0 || slot >= model::kSlotCount || slot == currentSlot()) return;
   ChangeScope scope(*this);
-  selection_.flip(slot);
+  selection_.toggle(slot);
 }
 
 void EditorSession::selectRange(model::SlotIndex slot) {
   if (slot < 0 || slot >= model::kSlotCount) return;
   ChangeScope scope(*this);
   store_.selectSlot(slot);
-  selection_.reset();
-  for (model::SlotIndex s = std::min(anchor_, slot); s <= std::max(anchor_, slot); ++s) {
-    selection_.set(s);
-  }
+  selection_.selectRange(slot);
 }
 
 void EditorSession::selectSlots(const std::bitset<model::kSlotCount>& chosen,
@@ -272,13 +178,12 @@ void EditorSession::selectSlots(const std::bitset<model::kSlotCount>& chosen,
   if (current < 0 || current >= model::kSlotCount) return;
   ChangeScope scope(*this);
   store_.selectSlot(current);
-  selection_ = chosen;
-  selection_.set(current);
+  selection_.select(chosen, current);
 }
 
 void EditorSession::selectAll() {
   ChangeScope scope(*this);
-  selection_.set();
+  selection_.selectAll();
 }
 
 model::Status<CopySlotsError> EditorSession::copySlots(const std::vector<model::SlotIndex>& sources,
@@ -301,9 +206,7 @@ model::Status<CopySlotsError> EditorSession::copySlots(const std::vector<model::
   const model::SlotIndex shownBefore = currentSlot();
   store_.setPictures(after);
   store_.selectSlot(target);
-  selection_.reset();
-  for (int i = 0; i < count; ++i) selection_.set(target + i);
-  anchor_ = target;
+  selection_.selectRun(target, count);
   if (!changes.empty()) {
     history_.push(PicturesCommand::ofStoredPictures(stepName(Step::kCopySlots), store_,
                                                     std::move(changes), shownBefore, target)
@@ -317,47 +220,42 @@ void EditorSession::copySlot() {
   store_.copySlot();
 }
 
-void EditorSession::pasteSlot() {
-  if (!copyHeld()) return;
-  ChangeScope scope(*this);
+template <typename Edit, typename WriteCurrent>
+void EditorSession::editSlots(Step step, Edit edit, WriteCurrent writeCurrent) {
   if (selectedCount() > 1) {
-    const model::LedGrid copied = model::slotGrid(store_.imageSet(), store_.copySource());
-    const auto before = store_.pictures();
-    store_.pasteSlot();  // uses the copy up
-    store_.setPictures(before);
-    editSelection(Step::kPaste, [&](const model::LedGrid&) { return copied; });
+    editSelection(step, edit);
     return;
   }
   const model::SlotIndex slot = currentSlot();
   const model::LedGrid before = grid();
-  store_.pasteSlot();
-  recordSlotChange(Step::kPaste, slot, before);
+  writeCurrent(edit(before));
+  recordSlotChange(step, slot, before);
+}
+
+void EditorSession::pasteSlot() {
+  if (!copyHeld()) return;
+  ChangeScope scope(*this);
+  const model::LedGrid copied = model::slotGrid(store_.imageSet(), store_.copySource());
+  editSlots(
+      Step::kPaste, [&](const model::LedGrid&) { return copied; },
+      [&](const model::LedGrid&) { store_.pasteSlot(); });
+  // One copy, one paste, into one slot or several.
+  store_.dropCopy();
 }
 
 void EditorSession::clearSlot() {
   ChangeScope scope(*this);
-  if (selectedCount() > 1) {
-    editSelection(Step::kClear, [](const model::LedGrid&) { return model::LedGrid{}; });
-    return;
-  }
-  const model::SlotIndex slot = currentSlot();
-  const model::LedGrid before = grid();
-  store_.clearSlot();
-  recordSlotChange(Step::kClear, slot, before);
+  editSlots(
+      Step::kClear, [](const model::LedGrid&) { return model::LedGrid{}; },
+      [&](const model::LedGrid&) { store_.clearSlot(); });
 }
 
 void EditorSession::apply(PictureOperation operation) {
   ChangeScope scope(*this);
-  if (selectedCount() > 1) {
-    editSelection(operation.step(), [operation](const model::LedGrid& picture) {
-      return applied(operation, picture);
-    });
-    return;
-  }
-  const model::SlotIndex slot = currentSlot();
-  const model::LedGrid before = grid();
-  store_.setGrid(applied(operation, before));
-  recordSlotChange(operation.step(), slot, before);
+  editSlots(
+      operation.step(),
+      [operation](const model::LedGrid& picture) { return applied(operation, picture); },
+      [&](const model::LedGrid& after) { store_.setGrid(after); });
 }
 
 void EditorSession::putText(const model::LedGrid& picture) {
@@ -374,7 +272,7 @@ void EditorSession::importPicture(model::SlotIndex slot, const model::LedGrid& p
   // Into another slot, as after a click on it: the selection follows.
   if (slot != currentSlot()) {
     store_.selectSlot(slot);
-    selectCurrentAlone();
+    selection_.selectAlone(currentSlot());
   }
   const model::LedGrid before = grid();
   store_.setGrid(picture);
@@ -396,7 +294,7 @@ void EditorSession::fillDefaultSet(const fonts::Font& font, const fonts::TextSty
   }
   SlotPictures after = store_.pictures();
   for (model::SlotIndex s = 0; s < model::kSlotCount; ++s)
-    if (selection_[s]) after[s] = defaults[s];
+    if (selection_.contains(s)) after[s] = defaults[s];
   replacePictures(Step::kDefaultSet, after);
 }
 
@@ -451,7 +349,7 @@ void EditorSession::replaceSet(const model::ImageSet& set, model::SlotIndex slot
                                const QString& sourceFile) {
   store_.loadImageSet(set);
   if (slot != currentSlot()) store_.selectSlot(slot);
-  selectCurrentAlone();
+  selection_.selectAlone(currentSlot());
   displayModes_ = modesOf(set[model::kRateDisplayModeOffset], set[model::kIdleDisplayModeOffset]);
   history_.clear();
   markSaved();
@@ -539,112 +437,6 @@ void EditorSession::restore(const model::ImageSet& set, model::SlotIndex slot,
           savedAt.toMSecsSinceEpoch()) {
     sourceStamp_ = std::move(stamp);
   }
-}
-
-void EditorSession::settleDrawing() {
-  if (tools_.strokeUnderWay()) tools_.cancelStroke();
-  if (tools_.floating()) applyDrawing(tools_.putDown(false));
-}
-
-void EditorSession::applyDrawing(const DrawingEdit& edit) {
-  // The store remembers the LED pressed last; the edit's grid then holds the whole press.
-  if (edit.pressed) store_.pressLed(*edit.pressed);
-  if (edit.grid) store_.setGrid(*edit.grid);
-  if (!edit.step) return;
-  if (!edit.joinsStroke) {
-    recordSlotChange(*edit.step, currentSlot(), edit.before);
-  } else if (grid() != edit.before) {
-    history_.push(new PressCommand(
-        store_, SlotPictureChange{currentSlot(), pack(edit.before), pack(grid())}, stroke_));
-  }
-}
-
-void EditorSession::setTool(Tool tool) {
-  ChangeScope scope(*this);
-  tools_.setTool(tool);
-}
-
-void EditorSession::setMirrorDrawing(bool on) {
-  ChangeScope scope(*this);
-  tools_.setMirror(on);
-}
-
-model::LedGrid EditorSession::shownGrid() const {
-  const DrawingOverlay overlay = tools_.overlay();
-  if (overlay.preview.none()) return grid();
-  model::LedGrid shown = grid();
-  model::paint(shown, overlay.preview, overlay.previewLit);
-  return shown;
-}
-
-namespace {
-
-model::LedPosition positionOf(model::LedNumber n) { return {model::columnOf(n), model::rowOf(n)}; }
-
-}  // namespace
-
-void EditorSession::beginStroke(model::LedNumber n, bool lit) {
-  if (n < 0 || n >= model::kLedCount) return;
-  ChangeScope scope(*this, false);
-  if (tools_.strokeUnderWay()) tools_.cancelStroke();
-  ++stroke_;
-  applyDrawing(tools_.begin(grid(), positionOf(n), lit));
-}
-
-void EditorSession::continueStroke(model::LedNumber n, bool constrain) {
-  if (n < 0 || n >= model::kLedCount || !tools_.strokeUnderWay()) return;
-  ChangeScope scope(*this, false);
-  applyDrawing(tools_.moveTo(grid(), positionOf(n), constrain));
-}
-
-void EditorSession::endStroke() {
-  if (!tools_.strokeUnderWay()) return;
-  // A freehand stroke is recorded as it goes: its end changes nothing to report.
-  if (tools_.freehandUnderWay()) {
-    tools_.end(grid());
-    return;
-  }
-  ChangeScope scope(*this, false);
-  applyDrawing(tools_.end(grid()));
-}
-
-void EditorSession::cancelStroke() {
-  if (!tools_.strokeUnderWay()) return;
-  ChangeScope scope(*this, false);
-  tools_.cancelStroke();
-}
-
-void EditorSession::moveSelection(int columns, int rows) {
-  if (!tools_.hasSelection()) return;
-  ChangeScope scope(*this, false);
-  applyDrawing(tools_.moveSelection(grid(), columns, rows));
-}
-
-void EditorSession::commitSelection() {
-  ChangeScope scope(*this, false);
-  tools_.cancelStroke();
-  applyDrawing(tools_.putDown(true));
-}
-
-void EditorSession::cancelSelection() {
-  ChangeScope scope(*this, false);
-  applyDrawing(tools_.cancelSelection());
-}
-
-void EditorSession::clearSelection() {
-  ChangeScope scope(*this, false);
-  applyDrawing(tools_.darkenSelection(grid(), Step::kClearSelection));
-}
-
-void EditorSession::cutSelection() {
-  ChangeScope scope(*this, false);
-  applyDrawing(tools_.darkenSelection(grid(), Step::kCut));
-}
-
-void EditorSession::pasteBlock(const model::LedBlock& block, model::LedPosition at) {
-  if (block.width <= 0 || block.height <= 0) return;
-  ChangeScope scope(*this);
-  applyDrawing(tools_.floatPasted(grid(), block, at));
 }
 
 }  // namespace editor

@@ -14,6 +14,7 @@
 #include "editor/drawing_tools.hpp"
 #include "editor/picture_operations.hpp"
 #include "editor/slot_picture_change.hpp"
+#include "editor/slot_selection.hpp"
 #include "editor/step_names.hpp"
 #include "exchange/errors.hpp"
 #include "file/file_access.hpp"
@@ -96,8 +97,8 @@ class EditorSession : public QObject {
   model::LedGrid picture(model::SlotIndex slot) const;
   // The slots that "Очистить", "Вставить" and the picture operations reach: the current
   // slot alone, unless the overview selected more. The current slot is always one of them.
-  const std::bitset<model::kSlotCount>& selection() const { return selection_; }
-  int selectedCount() const { return static_cast<int>(selection_.count()); }
+  const std::bitset<model::kSlotCount>& selection() const { return selection_.selected(); }
+  int selectedCount() const { return selection_.count(); }
   // The file the set was last opened from or saved to; empty for a set of no file.
   const QString& sourceFile() const { return sourceFile_; }
   // Whether another program changed the set's own file since the set was opened from it
@@ -122,7 +123,7 @@ class EditorSession : public QObject {
   // `slot` becomes current, and the selection runs from the slot last selected alone to it.
   void selectRange(model::SlotIndex slot);
   // The slot last selected alone, where a range selection starts.
-  model::SlotIndex rangeStart() const { return anchor_; }
+  model::SlotIndex rangeStart() const { return selection_.rangeStart(); }
   // `current` becomes current and `chosen` are selected, with it: a range as the overview
   // lays it out. The range's start stays.
   void selectSlots(const std::bitset<model::kSlotCount>& chosen, model::SlotIndex current);
@@ -244,9 +245,13 @@ class EditorSession : public QObject {
   // Every selected slot's picture through `edit`, as one step named after `step` and the count.
   template <typename Edit>
   void editSelection(Step step, Edit edit);
+  // `edit` on the slots selected: with several, editSelection(); with the current slot
+  // alone, `writeCurrent` puts the edited picture in (into the grid, or into the stored
+  // picture too, as the store's own paste and clear do) as one step.
+  template <typename Edit, typename WriteCurrent>
+  void editSlots(Step step, Edit edit, WriteCurrent writeCurrent);
   // After the current slot moved on its own (undo, opening): it stays selected.
   void keepCurrentSelected();
-  void selectCurrentAlone();
   // Every slot's picture from `after`, as one step; the current slot stays.
   void replacePictures(Step step, const SlotPictures& after);
   // The set in place of the one edited, `slot` current, with a new history; what
@@ -267,8 +272,7 @@ class EditorSession : public QObject {
   // where there was no file, or restored work's file changed after the copy.
   std::optional<pctfile::FileStamp> sourceStamp_;
   int stroke_ = 0;  // the number of the drag stroke under way
-  std::bitset<model::kSlotCount> selection_{1};
-  model::SlotIndex anchor_ = 0;  // where a range selection starts
+  SlotSelection selection_;
   Comparison comparison_;
   DrawingTools tools_;
 };

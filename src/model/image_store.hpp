@@ -49,6 +49,8 @@ class ImageStore {
   void copySlot();
   // The copied slot's stored picture replaces the current slot's; one copy, one paste.
   void pasteSlot();
+  // The copy is used up without a paste here: the caller pasted it into several slots.
+  void dropCopy() { copyHeld_ = false; }
   void clearSlot();
   // Every picture dark, slot 0 current; the option bytes and the grid stay.
   void clearAll();
