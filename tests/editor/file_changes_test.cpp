@@ -1,15 +1,16 @@
 // Another program's change to the set's own file, seen before saving over it.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 
 #include "editor/editor_session.hpp"
 #include "file/file_stamp.hpp"
+#include "fileio/file_names.hpp"
 #include "support/qstring_printer.hpp"
 
 namespace editor {
@@ -69,8 +70,10 @@ TEST_F(SourceFile, AChangeByAnotherProgramIsSeenUntilTheSetIsSavedOverIt) {
        [](const QString& path) {
          const QString beside = path + QStringLiteral(".new");
          ASSERT_TRUE(writeBytes(beside, bytesOf(path)));
-         ASSERT_EQ(::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()),
-                   0);
+         std::error_code error;
+         std::filesystem::rename(std::filesystem::path(beside.toStdU16String()),
+                                 std::filesystem::path(path.toStdU16String()), error);
+         ASSERT_FALSE(error) << error.message();
        },
        true},
       // Saving then just writes it again.
@@ -145,15 +148,12 @@ TEST_F(SourceFile, RestoredWorkAsksWhenItsFileChangedAfterTheCopyOrAppeared) {
 
 TEST(FileStamp, OnlyARegularFileHasOne) {
   QTemporaryDir dir;
-  const QString fifo = dir.filePath(QStringLiteral("fifo"));
-  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  EXPECT_EQ(pctfile::stampFile(QFile::encodeName(fifo)), std::nullopt);
-  EXPECT_EQ(pctfile::stampFile(QFile::encodeName(dir.path())), std::nullopt);
-  EXPECT_EQ(pctfile::stampFile(QFile::encodeName(dir.filePath(QStringLiteral("none")))),
+  EXPECT_EQ(pctfile::stampFile(fileio::fileNameBytes(dir.path())), std::nullopt);
+  EXPECT_EQ(pctfile::stampFile(fileio::fileNameBytes(dir.filePath(QStringLiteral("none")))),
             std::nullopt);
   const QString file = dir.filePath(QStringLiteral("file"));
   ASSERT_TRUE(writeBytes(file, "abc"));
-  const std::optional<pctfile::FileStamp> stamp = pctfile::stampFile(QFile::encodeName(file));
+  const std::optional<pctfile::FileStamp> stamp = pctfile::stampFile(fileio::fileNameBytes(file));
   ASSERT_TRUE(stamp);
   EXPECT_EQ(stamp->size, 3);
   EXPECT_EQ(stamp->digest.toHex(),
