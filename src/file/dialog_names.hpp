@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 // Names of files that are not UTF-8, as file dialogs hand them over. Qt decodes such a
 // byte into U+FFFD, so a dialog's name no longer names its file; the window shows such a
@@ -12,17 +11,9 @@
 // dialog_names_windows.cpp).
 namespace pctfile {
 
-// The names in `folder` (the system's bytes) as fileNameFromBytes() gives them, without
-// "." and ".."; empty where the folder cannot be read.
-QStringList folderEntries(const QByteArray& folder);
-
-// Whether `entry` (as fileNameFromBytes() gives it) is what a dialog shows or gives for
-// it: itself, its bytes decoded as Qt decodes them (U+FFFD for what is not UTF-8), or
-// readableFileName() of it.
-bool dialogNameMatches(const QString& entry, const QString& shown);
-
 // `path` as a file dialog gave it, each part of it that names nothing but stands for
-// exactly one name in its folder (dialogNameMatches()) replaced by that name, so that
+// exactly one name in its folder (itself, its bytes decoded as Qt decodes them, or its
+// readableFileName()) replaced by that name, so that
 // fileNameBytes() of the result reaches the file. A path that names a file, or whose
 // parts match nothing or several names, comes back as it was.
 QString recoverDialogName(const QString& path);

@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <QStringList>
 #include <memory>
 
 #include "file/dialog_names.hpp"
@@ -10,20 +11,11 @@ namespace pctfile {
 
 using fileio::fileNameBytes;
 using fileio::fileNameFromBytes;
+
 namespace {
 
-bool exists(const QString& path) {
-  struct stat info {};
-  return ::lstat(fileNameBytes(path).constData(), &info) == 0;
-}
-
-// Whether Qt's decoding or the readable form could have made `part` from another name.
-bool mayStandForAnother(const QString& part) {
-  return part.contains(QChar::ReplacementCharacter) || part.contains(QStringLiteral("\\x"));
-}
-
-}  // namespace
-
+// The names in `folder` (the system's bytes) as fileNameFromBytes() gives them, without
+// "." and ".."; empty where the folder cannot be read.
 QStringList folderEntries(const QByteArray& folder) {
   QStringList names;
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(
@@ -36,6 +28,25 @@ QStringList folderEntries(const QByteArray& folder) {
   }
   return names;
 }
+
+// Whether `entry` is what a dialog shows or gives for it: itself, its bytes decoded as Qt
+// decodes them (U+FFFD for what is not UTF-8), or readableFileName() of it.
+bool dialogNameMatches(const QString& entry, const QString& shown) {
+  return entry == shown || QString::fromUtf8(fileNameBytes(entry)) == shown ||
+         fileio::readableFileName(entry) == shown;
+}
+
+bool exists(const QString& path) {
+  struct stat info {};
+  return ::lstat(fileNameBytes(path).constData(), &info) == 0;
+}
+
+// Whether Qt's decoding or the readable form could have made `part` from another name.
+bool mayStandForAnother(const QString& part) {
+  return part.contains(QChar::ReplacementCharacter) || part.contains(QStringLiteral("\\x"));
+}
+
+}  // namespace
 
 QString recoverDialogName(const QString& path) {
   if (path.isEmpty() || exists(path)) return path;

@@ -1,9 +1,6 @@
 #include "ui/standard_dialogs.hpp"
 
 #include <QFileDialog>
-#include <QFileSystemModel>
-#include <QHash>
-#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -48,40 +45,6 @@ DialogSetup setupOf(FileDialog dialog) {
   return {QFileDialog::AcceptOpen, ""};
 }
 
-// Qt's own file dialog shows a name that is not UTF-8 with U+FFFD; this shows it as file
-// managers do, with "\xNN" for each such byte, and so does the name field once the file
-// is chosen. recoverDialogName() takes that text back to the file.
-class ReadableNamesModel : public QIdentityProxyModel {
- public:
-  using QIdentityProxyModel::QIdentityProxyModel;
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    QVariant value = QIdentityProxyModel::data(index, role);
-    if (index.column() != 0 || (role != Qt::DisplayRole && role != Qt::EditRole)) return value;
-    const QString shown = value.toString();
-    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (!files || !shown.contains(QChar::ReplacementCharacter)) return value;
-    const QString path = files->filePath(mapToSource(index));
-    auto known = readable_.constFind(path);
-    if (known == readable_.cend()) known = readable_.insert(path, readableName(path, shown));
-    return *known;
-  }
-
- private:
-  // The one name in the folder that Qt shows as `shown`; `shown` itself where there are
-  // several (Qt lists them as one) or none.
-  static QString readableName(const QString& path, const QString& shown) {
-    const QString folder = pctfile::recoverDialogName(path.left(path.lastIndexOf(u'/') + 1));
-    QStringList matches;
-    for (const QString& entry : pctfile::folderEntries(fileio::fileNameBytes(folder))) {
-      if (pctfile::dialogNameMatches(entry, shown)) matches << entry;
-    }
-    return matches.size() == 1 ? fileio::readableFileName(matches.front()) : shown;
-  }
-
-  mutable QHash<QString, QString> readable_;  // by the path Qt gives
-};
-
 }  // namespace
 
 std::optional<QString> QtStandardDialogs::askFileName(FileDialog dialog, const QString& offered) {
@@ -94,7 +57,8 @@ std::optional<QString> QtStandardDialogs::askFileName(FileDialog dialog, const Q
   box.setNameFilters(QString::fromUtf8(setup.filter).split(QStringLiteral(";;")));
   // A sheet's kind comes from its extension: a name typed without one becomes a PNG.
   if (dialog == FileDialog::kExportSheet) box.setDefaultSuffix(QStringLiteral("png"));
-  box.setProxyModel(new ReadableNamesModel(&box));
+  // Qt's own list leaves out names that are not UTF-8 (its directory reading skips
+  // them); offered again, such a name shows with "\xNN" and still reaches its file.
   if (!offered.isEmpty()) box.selectFile(fileio::readableFileName(offered));
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
   return pctfile::recoverDialogName(box.selectedFiles().constFirst());

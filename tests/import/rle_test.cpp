@@ -109,8 +109,9 @@ TEST(RleStream, RunsToTheEndOfTheAreaRowsWhenTheyComeLast) {
 // Rows further up, for bands of a sheet: only they are kept, and decoding stops once it
 // has passed the top one. Stored rows 0 to 5 (bottom-up) of 2 x 6 are runs of 1 to 6.
 TEST(RleStream, KeepsOnlyTheRowsAskedForAndStopsAboveThem) {
-  std::vector<std::uint8_t> data;
-  for (std::uint8_t index = 1; index <= 6; ++index) data.insert(data.end(), {2, index, 0, 0});
+  // Written out: GCC 12 at -O3 takes a loop of inserts here for an overflow.
+  const std::vector<std::uint8_t> data = {2, 1, 0, 0, 2, 2, 0, 0, 2, 3, 0, 0,
+                                          2, 4, 0, 0, 2, 5, 0, 0, 2, 6, 0, 0};
   struct Band {
     std::uint32_t top;
     std::uint32_t rows;

@@ -860,9 +860,8 @@ TEST(Shell, AnErrorThatEscapesAHandlerIsSaidInRussianWithItsDetail) {
   }
 }
 
-// Qt's own file dialog lists a name that is not UTF-8 as file managers show it, "\xNN"
-// for each such byte, where Qt alone shows U+FFFD; chosen there or offered again, it
-// reaches the file by its own bytes.
+// A name that is not UTF-8, offered again in Qt's own file dialog, shows as file managers
+// show it, "\xNN" for each such byte, and reaches the file by its own bytes.
 TEST(Shell, QtsFileDialogShowsNamesThatAreNotUtf8ReadablyAndReachesTheirFiles) {
   QTemporaryDir dir;
   const QByteArray name = QFile::encodeName(dir.path()) + "/d\xe9j\xe0.pct";
@@ -875,8 +874,8 @@ TEST(Shell, QtsFileDialogShowsNamesThatAreNotUtf8ReadablyAndReachesTheirFiles) {
     bool pick;  // chosen in the list, or the name offered accepted as it is
   };
   const Case cases[] = {
-      // Not yet: picked in Qt's own list the name does not show there offscreen (the list
-      // stays empty), so that case waits until the listing is understood.
+      // Qt's own list cannot offer such a name: its directory reading skips names that
+      // are not UTF-8, on any platform.
       {"offered again", fileio::fileNameFromBytes(name), false},
   };
   for (const Case& c : cases) {
