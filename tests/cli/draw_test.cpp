@@ -49,7 +49,7 @@ TEST_F(Draw, ShapesPaintTheModelsLedsIntoEverySlot) {
   for (const Shape& shape : shapes) {
     for (const QStringList& extra : {QStringList{}, QStringList{"--dark"}, QStringList{"--mirror"},
                                      QStringList{"--dark", "--mirror"}}) {
-      SCOPED_TRACE(shape.option + (" " + extra.join(' ').toStdString()));
+      SCOPED_TRACE((QString::fromLatin1(shape.option) + u' ' + extra.join(u' ')).toStdString());
       succeed(QStringList{"draw", path("set.pct"), "3,17-19,65", shape.option, "30,6,4,1", "-o",
                           path("out.pct")} +
               extra);
