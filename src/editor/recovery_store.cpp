@@ -92,10 +92,9 @@ std::vector<ClaimedCopy> claimDeadCopies(const QDir& dir, const QString& ownId) 
 
 // Nothing to remove is success; otherwise errno says why the file stays (QFile would not).
 model::Status<RecoveryError> removeFile(const QString& file) {
-  if (std::remove(QFile::encodeName(file).constData()) == 0) return model::Done{};
-  const int error = errno;
-  if (error == ENOENT || error == ENOTDIR) return model::Done{};  // no such file
-  return RecoveryError{RecoveryErrorKind::kCannotRemove, error};
+  const auto removed = pctfile::removeFile(fileio::fileNameBytes(file));
+  if (!removed) return RecoveryError{RecoveryErrorKind::kCannotRemove, removed.error().systemError};
+  return model::Done{};
 }
 
 }  // namespace

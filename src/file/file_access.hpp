@@ -80,4 +80,8 @@ bool isSameFile(const QByteArray& first, const QByteArray& second);
 // Renames `from` to `to` in one step, replacing a file `to` names; a failure is kCannotWrite.
 model::Status<FileError> renameOver(const QByteArray& from, const QByteArray& to);
 
+// Deletes the file `path` names; nothing there is no error. A failure is kCannotWrite
+// with the system's errno.
+model::Status<FileError> removeFile(const QByteArray& path);
+
 }  // namespace pctfile

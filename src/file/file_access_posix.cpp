@@ -380,4 +380,10 @@ model::Status<FileError> renameOver(const QByteArray& from, const QByteArray& to
   return model::Done{};
 }
 
+model::Status<FileError> removeFile(const QByteArray& path) {
+  if (::unlink(path.constData()) != 0 && errno != ENOENT && errno != ENOTDIR)
+    return writeFailed(errno);
+  return model::Done{};
+}
+
 }  // namespace pctfile

@@ -437,4 +437,14 @@ model::Status<FileError> renameOver(const QByteArray& from, const QByteArray& to
   return model::Done{};
 }
 
+model::Status<FileError> removeFile(const QByteArray& path) {
+  const std::optional<std::wstring> name = fileio::wideName(path.toStdString());
+  if (!name) return systemError(FileErrorKind::kCannotWrite, EINVAL);
+  if (!DeleteFileW(name->c_str())) {
+    const int error = fileio::lastErrno();
+    if (error != ENOENT) return systemError(FileErrorKind::kCannotWrite, error);
+  }
+  return model::Done{};
+}
+
 }  // namespace pctfile

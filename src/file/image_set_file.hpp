@@ -10,7 +10,7 @@
 
 // The image set file: an ImageSet, with its two option bytes, written and read whole as
 // 23234 bytes, each lit LED as 0xFF. It knows nothing of the editor's state. Names are
-// the system's bytes (QFile::encodeName of what a dialog gives).
+// the system's bytes (fileio::fileNameBytes() of what a dialog gives).
 namespace pctfile {
 
 inline constexpr qint64 kImageSetFileSize = static_cast<qint64>(model::kImageSetSize);

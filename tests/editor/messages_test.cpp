@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <cerrno>
 
 #include "fileio/file_names.hpp"
@@ -49,7 +50,8 @@ TEST(Messages, RecoveryCopiesLeftBehindAreNamedWithTheReason) {
   const RecoveryError denied{RecoveryErrorKind::kCannotRemove, EACCES};
   const RecoveryError lockHeld{RecoveryErrorKind::kCannotWrite, 0,
                                static_cast<std::int64_t>(RecoveryObstacle::kLockHeld)};
-  const QString name = QStringLiteral("«") + file + QStringLiteral("»");
+  // Named as the system writes paths: with backslashes on Windows.
+  const QString name = QStringLiteral("«") + QDir::toNativeSeparators(file) + QStringLiteral("»");
   EXPECT_EQ(recoveryNotRemovedText(denied, file),
             "Не удалось удалить копию для восстановления " + name + ": нет прав доступа");
   EXPECT_EQ(recoveryNotRemovedMessage(denied, file),
@@ -174,7 +176,8 @@ TEST(Messages, FontFailuresNameTheFileInFullSentences) {
     const Message message = fontErrorMessage({kind, ENOENT, 100000}, path);
     SCOPED_TRACE(message.text.toStdString());
     EXPECT_EQ(message.severity, Severity::kError);
-    EXPECT_TRUE(message.text.contains(QStringLiteral("«") + path + QStringLiteral("»")));
+    EXPECT_TRUE(message.text.contains(QStringLiteral("«") + QDir::toNativeSeparators(path) +
+                                      QStringLiteral("»")));
     EXPECT_TRUE(message.text.at(0).isUpper());
     EXPECT_FALSE(message.text.endsWith(u'.')) << "the error display adds the full stop";
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace testfonts {
@@ -60,7 +61,9 @@ std::string bdfText(const BdfFont& font) {
 }
 
 bool writeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
+  // The name as UTF-8 on both systems (a narrow name is the ANSI code page's on Windows).
+  std::ofstream out(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                    std::ios::binary);
   out << text;
   return static_cast<bool>(out);
 }

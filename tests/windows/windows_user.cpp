@@ -4,15 +4,14 @@
 // (Ctrl+T), saves the set as FILE through "Сохранить файл изображений" (Ctrl+S) and the
 // system's save dialog, closes the notice and the window. Exit code 0 when FILE was written,
 // and it says on standard output each step it got past.
-//   windows_user --shot TITLE FILE.png
-// waits for the window titled TITLE and saves what the screen shows of it, frame included,
-// as a PNG (GDI+), then closes it: the README's picture of the editor under Wine.
+//   windows_user --shown TITLE
+// waits for the window titled TITLE, brings it to the front and gives it time to paint,
+// then says "shown" and leaves it open, for a picture taken from the X screen under Wine
+// (Wine's own screen copy gives black there).
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>  // whole: GDI+ needs what WIN32_LEAN_AND_MEAN leaves out
-//
-#include <gdiplus.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
@@ -89,51 +88,19 @@ bool waitForFile(const std::wstring& file, int seconds) {
   return false;
 }
 
-// The window as the screen shows it, written as a PNG through GDI+.
-bool saveShot(HWND window, const std::wstring& file) {
-  RECT rect{};
-  if (!GetWindowRect(window, &rect)) return false;
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  const bool copied = BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-
-  ULONG_PTR token = 0;
-  Gdiplus::GdiplusStartupInput startup;
-  bool saved = false;
-  if (copied && Gdiplus::GdiplusStartup(&token, &startup, nullptr) == Gdiplus::Ok) {
-    {
-      Gdiplus::Bitmap image(bitmap, nullptr);
-      // The PNG encoder's class id, as GDI+ names it.
-      const CLSID png = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-      saved = image.Save(file.c_str(), &png, nullptr) == Gdiplus::Ok;
-    }
-    Gdiplus::GdiplusShutdown(token);
-  }
-  DeleteObject(bitmap);
-  return saved;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
-  if (argc == 4 && std::wstring(argv[1]) == L"--shot") {
+  if (argc == 3 && std::wstring(argv[1]) == L"--shown") {
     HWND window = waitForWindow(argv[2], 120);
     if (!window) return say("no window"), 1;
     SetForegroundWindow(window);
     Sleep(4000);  // painted, and the first activation over
-    const bool saved = saveShot(window, argv[3]);
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    say(saved ? "shot" : "no shot");
-    return saved ? 0 : 1;
+    say("shown");
+    return 0;
   }
   if (argc != 4) {
-    std::fprintf(stderr, "usage: windows_user TITLE TEXT FILE | --shot TITLE FILE.png\n");
+    std::fprintf(stderr, "usage: windows_user TITLE TEXT FILE | --shown TITLE\n");
     return 2;
   }
   const std::wstring title = argv[1], text = argv[2], file = argv[3];
