@@ -56,6 +56,7 @@ void drawDashed(QPainter& painter, const std::function<void()>& draw) {
 }  // namespace
 
 void paintCursorFrame(QPainter& painter, const QRect& square) {
+  painter.setBrush(Qt::NoBrush);
   painter.setPen(Qt::black);
   painter.drawRect(square.adjusted(0, 0, -1, -1));
   painter.drawRect(square.adjusted(1, 1, -2, -2));
