@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 #include <algorithm>
+#include <cstdlib>
 
 namespace editor {
 namespace {
@@ -9,13 +10,23 @@ namespace {
 // One glyph change: the glyph before and after (nothing where there was or is none).
 class GlyphCommand : public QUndoCommand {
  public:
-  GlyphCommand(FontEditing& editing, const QString& name, char32_t codePoint,
+  GlyphCommand(FontEditing& editing, Step step, char32_t codePoint,
                std::optional<fonts::BitmapGlyph> before, std::optional<fonts::BitmapGlyph> after)
-      : QUndoCommand(name),
+      : QUndoCommand(stepName(step)),
         editing_(editing),
+        step_(step),
         codePoint_(codePoint),
         before_(std::move(before)),
         after_(std::move(after)) {}
+  // Changes of one glyph's width in a row are one step.
+  int id() const override { return step_ == Step::kGlyphWidth ? 1 : -1; }
+  bool mergeWith(const QUndoCommand* other) override {
+    const auto* next = static_cast<const GlyphCommand*>(other);
+    if (next->codePoint_ != codePoint_) return false;
+    after_ = next->after_;
+    setObsolete(after_ == before_);
+    return true;
+  }
   // The change is already made when the step is pushed.
   void redo() override {
     if (done_) editing_.putGlyph(codePoint_, after_);
@@ -25,6 +36,7 @@ class GlyphCommand : public QUndoCommand {
 
  private:
   FontEditing& editing_;
+  Step step_;
   char32_t codePoint_;
   std::optional<fonts::BitmapGlyph> before_;
   std::optional<fonts::BitmapGlyph> after_;
@@ -48,6 +60,8 @@ FontEditing::FontEditing(fonts::BitmapFont font, QObject* parent)
   drawSample();
 }
 
+FontEditing::~FontEditing() { disconnect(&history_, nullptr, this, nullptr); }
+
 const fonts::BitmapGlyph* FontEditing::glyph() const {
   if (!current_) return nullptr;
   const auto found = font_.glyphs.find(*current_);
@@ -65,25 +79,56 @@ void FontEditing::beginStroke(int column, int row, bool toggle) {
   const fonts::BitmapGlyph* shown = glyph();
   if (!shown || column < 0 || column >= shown->width || row < 0 || row >= font_.height) return;
   endStroke();
-  stroke_ = Stroke{*shown, toggle && !shown->lit(column, row)};
-  continueStroke(column, row);
+  stroke_ = Stroke{*shown, toggle && !shown->lit(column, row), column, row};
+  font_.glyphs.at(*current_).setLit(column, row, stroke_->lit);
+  drawSample();
+  emit changed();
 }
 
 void FontEditing::continueStroke(int column, int row) {
   if (!stroke_) return;
   fonts::BitmapGlyph& edited = font_.glyphs.at(*current_);
   if (column < 0 || column >= edited.width || row < 0 || row >= font_.height) return;
-  if (edited.lit(column, row) == stroke_->lit) return;
-  edited.setLit(column, row, stroke_->lit);
+  if (column == stroke_->column && row == stroke_->row) return;
+  // Every LED on the straight way from the one last reached (Bresenham's line).
+  const int dc = std::abs(column - stroke_->column);
+  const int dr = -std::abs(row - stroke_->row);
+  const int sc = column > stroke_->column ? 1 : -1;
+  const int sr = row > stroke_->row ? 1 : -1;
+  int c = stroke_->column;
+  int r = stroke_->row;
+  int error = dc + dr;
+  bool painted = false;
+  while (c != column || r != row) {
+    const int twice = 2 * error;
+    if (twice >= dr) {
+      error += dr;
+      c += sc;
+    }
+    if (twice <= dc) {
+      error += dc;
+      r += sr;
+    }
+    if (edited.lit(c, r) != stroke_->lit) {
+      edited.setLit(c, r, stroke_->lit);
+      painted = true;
+    }
+  }
+  stroke_->column = column;
+  stroke_->row = row;
+  stroke_->moved = true;
+  if (!painted) return;
   drawSample();
   emit changed();
 }
 
 void FontEditing::endStroke() {
   if (!stroke_) return;
-  const std::optional<fonts::BitmapGlyph> before = std::move(stroke_->before);
+  const Stroke stroke = std::move(*stroke_);
   stroke_.reset();
-  if (before != glyphIn(font_, *current_)) record(QStringLiteral("Рисование"), *current_, before);
+  if (stroke.before != glyphIn(font_, *current_)) {
+    record(stroke.moved ? Step::kStroke : Step::kPress, *current_, stroke.before);
+  }
 }
 
 void FontEditing::setWidth(int columns) {
@@ -94,7 +139,7 @@ void FontEditing::setWidth(int columns) {
   const std::optional<fonts::BitmapGlyph> before = *shown;
   font_.glyphs.at(*current_).setWidth(columns);
   drawSample();
-  record(QStringLiteral("Ширина"), *current_, before);
+  record(Step::kGlyphWidth, *current_, before);
   emit changed();
 }
 
@@ -108,7 +153,7 @@ bool FontEditing::addGlyph(char32_t codePoint) {
   font_.addGlyph(codePoint, width);
   current_ = codePoint;
   drawSample();
-  record(QStringLiteral("Добавление знака"), codePoint, std::nullopt);
+  record(Step::kAddGlyph, codePoint, std::nullopt);
   emit changed();
   return true;
 }
@@ -119,7 +164,7 @@ void FontEditing::removeGlyph() {
   const char32_t gone = *current_;
   const std::optional<fonts::BitmapGlyph> before = *glyph();
   putGlyph(gone, std::nullopt);
-  record(QStringLiteral("Удаление знака"), gone, before);
+  record(Step::kRemoveGlyph, gone, before);
 }
 
 void FontEditing::putGlyph(char32_t codePoint, const std::optional<fonts::BitmapGlyph>& glyph) {
@@ -136,9 +181,9 @@ void FontEditing::putGlyph(char32_t codePoint, const std::optional<fonts::Bitmap
   emit changed();
 }
 
-void FontEditing::record(const QString& name, char32_t codePoint,
+void FontEditing::record(Step step, char32_t codePoint,
                          const std::optional<fonts::BitmapGlyph>& before) {
-  history_.push(new GlyphCommand(*this, name, codePoint, before, glyphIn(font_, codePoint)));
+  history_.push(new GlyphCommand(*this, step, codePoint, before, glyphIn(font_, codePoint)));
 }
 
 void FontEditing::markSaved(std::string family) {
@@ -166,6 +211,33 @@ void FontEditing::setSampleText(QString text) {
 }
 
 void FontEditing::drawSample() { sample_ = sampleOf(font_, sampleText_); }
+
+std::optional<char32_t> glyphCodeOf(const QString& typed) {
+  std::optional<char32_t> code;
+  const std::u32string chars = typed.toStdU32String();
+  if (chars.size() == 1) {
+    code = chars.front();
+  } else {
+    const QString text = typed.trimmed();
+    const bool prefixed = text.startsWith(QLatin1String("U+"), Qt::CaseInsensitive) ||
+                          text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const QString digits = text.mid(2);
+    bool ok = false;
+    const uint value = digits.toUInt(&ok, 16);
+    // toUInt() takes signs and spaces too: only hex digits are a code.
+    const bool hex = !digits.isEmpty() && digits.size() <= 6 &&
+                     std::all_of(digits.begin(), digits.end(), [](QChar ch) {
+                       const char16_t u = ch.toLower().unicode();
+                       return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f');
+                     });
+    if (prefixed && hex && ok) code = value;
+  }
+  if (!code || *code > 0x10FFFF || (*code >= 0xD800 && *code <= 0xDFFF) ||
+      QChar::category(*code) == QChar::Other_Control) {
+    return std::nullopt;
+  }
+  return code;
+}
 
 model::LedGrid sampleOf(const fonts::BitmapFont& font, const QString& text) {
   model::LedGrid grid{};

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 #include <optional>
 
+#include "editor/step_names.hpp"
 #include "fonts/bitmap_font.hpp"
 #include "model/image_set.hpp"
 
@@ -20,6 +21,8 @@ class FontEditing : public QObject {
 
  public:
   explicit FontEditing(fonts::BitmapFont font, QObject* parent = nullptr);
+  // Says nothing while it goes: the history clearing itself is no change to show.
+  ~FontEditing() override;
 
   const fonts::BitmapFont& font() const { return font_; }
   // The character whose glyph the grid shows; nothing in a font without characters.
@@ -29,17 +32,22 @@ class FontEditing : public QObject {
 
   // A press on the glyph's LED: `toggle` (the left button, Space) turns it to its other
   // state, otherwise (the right button) darkens it; the stroke paints that state into every
-  // LED it reaches until endStroke(), which records one step.
+  // LED on the straight way to each LED it reaches, so a fast drag leaves no gaps, until
+  // endStroke(), which records one step: "Нажатие", or "Рисование" once it went on from
+  // the LED pressed, as the main grid names them.
   void beginStroke(int column, int row, bool toggle);
   void continueStroke(int column, int row);
   void endStroke();
 
-  // Columns of the current glyph (fonts::kMinGlyphWidth to kMaxGlyphWidth), one step.
+  // Columns of the current glyph (fonts::kMinGlyphWidth to kMaxGlyphWidth), added or taken
+  // away at the right; one step "Ширина знака", which the next change of the same glyph's
+  // width joins (a spin box's arrows held make one step, none where it comes back).
   void setWidth(int columns);
   // A dark glyph as wide as the font's "0" (or half its height) becomes current; one step.
-  // False, with nothing changed, where the font has it already.
+  // False, with nothing changed, where the font has it already. Step "Добавить знак".
   bool addGlyph(char32_t codePoint);
-  // The current glyph goes; the next one (or the one before) becomes current. One step.
+  // The current glyph goes; the next one (or the one before) becomes current. One step,
+  // "Удалить знак".
   void removeGlyph();
 
   QUndoStack& history() { return history_; }
@@ -66,8 +74,7 @@ class FontEditing : public QObject {
   void changed();
 
  private:
-  void record(const QString& name, char32_t codePoint,
-              const std::optional<fonts::BitmapGlyph>& before);
+  void record(Step step, char32_t codePoint, const std::optional<fonts::BitmapGlyph>& before);
   void drawSample();
 
   fonts::BitmapFont font_;
@@ -77,11 +84,19 @@ class FontEditing : public QObject {
   struct Stroke {
     std::optional<fonts::BitmapGlyph> before;
     bool lit = false;
+    int column = 0;  // the LED the stroke last reached
+    int row = 0;
+    bool moved = false;  // it went on from the LED pressed
   };
   std::optional<Stroke> stroke_;
   QString sampleText_ = QString::fromUtf16(kDefaultFontSample);
   model::LedGrid sample_{};
 };
+
+// The character "Добавить знак..." was given: one character typed as it is (a space too),
+// or its code, "U+0034" or "0x34". Nothing for anything else, a control character, a
+// surrogate or a code past U+10FFFF.
+std::optional<char32_t> glyphCodeOf(const QString& typed);
 
 // `text` in `font` as the sample shows it.
 model::LedGrid sampleOf(const fonts::BitmapFont& font, const QString& text);

@@ -599,4 +599,10 @@ QString fontReplaceQuestion(const QString& name) {
   return QStringLiteral("Шрифт «%1» уже есть. Заменить его?").arg(name);
 }
 
+Message glyphCodeRefusedMessage(const QString& typed) {
+  return errorMessage(QStringLiteral("«%1» — не знак и не код знака: введите один знак или его "
+                                     "код, например U+0034 или 0x34")
+                          .arg(typed));
+}
+
 }  // namespace editor

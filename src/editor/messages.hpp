@@ -111,6 +111,8 @@ Message fontSavedMessage(const model::Status<FontSaveError>& saved, const QStrin
                          const QString& folder);
 // Asked before a font of the user's own is replaced.
 QString fontReplaceQuestion(const QString& name);
+// "Добавить знак..." given neither one character nor its code (glyphCodeOf()): an error.
+Message glyphCodeRefusedMessage(const QString& typed);
 // "В шрифте нет: «Ж», «щ»": the characters a font lacks, drawn from "Встроенный" instead;
 // past the eighth, "и ещё N".
 QString missingCharactersText(const std::u32string& missing);

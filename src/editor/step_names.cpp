@@ -54,6 +54,12 @@ QString stepName(Step step) {
       return QStringLiteral("Вырезать");
     case Step::kClearSelection:
       return QStringLiteral("Очистить выделение");
+    case Step::kGlyphWidth:
+      return QStringLiteral("Ширина знака");
+    case Step::kAddGlyph:
+      return QStringLiteral("Добавить знак");
+    case Step::kRemoveGlyph:
+      return QStringLiteral("Удалить знак");
   }
   return {};
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The kinds of step in the picture history, by the action that makes each, and their names
+// The kinds of step in the picture history and the font editor's, by the action that makes each, and their names
 // as "Правка" shows them ("Отменить «Очистить»"). The items of the picture operations carry
 // the same names, and read them here too.
 namespace editor {
@@ -32,6 +32,11 @@ enum class Step {
   kMove,
   kCut,
   kClearSelection,
+  // The font editor's own history (font_editing.*): a press and a stroke are kPress and
+  // kStroke there too.
+  kGlyphWidth,
+  kAddGlyph,
+  kRemoveGlyph,
 };
 
 QString stepName(Step step);

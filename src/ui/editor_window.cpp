@@ -278,6 +278,11 @@ void EditorWindow::showOverview(bool shown) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
+  // Unsaved glyphs are asked about first: the font editor goes with this window.
+  if (fontEditor_ && fontEditor_->isVisible() && !fontEditor_->close()) {
+    event->ignore();
+    return;
+  }
   if (files_->settleUnsavedChanges()) {
     // Saved, not to be saved, or nothing unsaved: no copy is needed any more.
     if (recovery_) {

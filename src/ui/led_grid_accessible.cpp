@@ -2,24 +2,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
-#include <array>
 
-#include "render/led_painter.hpp"
-#include "ui/led_grid_widget.hpp"
-#include "ui/led_position.hpp"
+#include "ui/led_table.hpp"
 
 namespace ui {
 namespace {
 
-// Cells are counted row by row from the top left, as a table's children are.
-int childIndex(int row, int column) { return row * model::kColumns + column; }
-
-// The square of LED n on the screen, in global coordinates.
-QRect screenRect(const LedGridWidget& grid, model::LedNumber n) {
-  const QRect local = grid.localLedRect(n);
-  return {grid.mapToGlobal(local.topLeft()), local.size()};
+LedTable* ledTableOf(QObject* object) {
+  return object && object->isWidgetType() ? dynamic_cast<LedTable*>(object) : nullptr;
 }
 
 // "first; second", or the one that is not empty.
@@ -33,14 +27,18 @@ QString joined(const QString& first, const QString& second) {
 // of interfaces and deletes it from there.
 class LedCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  LedCellAccessible(LedGridWidget* grid, model::LedNumber n) : grid_(grid), led_(n) {}
+  LedCellAccessible(QWidget* widget, LedTable* table, int column, int row)
+      : widget_(widget), table_(table), column_(column), row_(row) {}
 
-  bool isValid() const override { return !grid_.isNull(); }
+  // A cell past the columns a narrowed glyph has left is no longer valid.
+  bool isValid() const override {
+    return widget_ && column_ < table_->ledColumns() && row_ < table_->ledRows();
+  }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+  QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
-    return grid_ ? QAccessible::queryAccessibleInterface(grid_) : nullptr;
+    return widget_ ? QAccessible::queryAccessibleInterface(widget_) : nullptr;
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -49,27 +47,31 @@ class LedCellAccessible final : public QAccessibleInterface, public QAccessibleT
   QString text(QAccessible::Text t) const override {
     switch (t) {
       case QAccessible::Name:
-        return ledPositionText(led_);
+        return QStringLiteral("Столбец %1, строка %2").arg(column_ + 1).arg(row_ + 1);
       case QAccessible::Description:
         return joined(lit() ? QStringLiteral("светится") : QStringLiteral("не светится"),
-                      grid_ ? grid_->comparisonDescription(led_) : QString());
+                      isValid() ? table_->ledNote(column_, row_) : QString());
       default:
         return {};
     }
   }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return grid_ ? screenRect(*grid_, led_) : QRect(); }
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect local = table_->ledCellRect(column_, row_);
+    return {widget_->mapToGlobal(local.topLeft()), local.size()};
+  }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
     QAccessible::State state;
-    if (!grid_) {
+    if (!isValid()) {
       state.invalid = true;
       return state;
     }
     state.checkable = true;
     state.checked = lit();
     state.focusable = true;
-    state.focused = grid_->hasFocus() && grid_->cursorLed() == led_;
+    state.focused = widget_->hasFocus() && table_->ledCursor() == QPoint(column_, row_);
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -83,59 +85,56 @@ class LedCellAccessible final : public QAccessibleInterface, public QAccessibleT
   bool isSelected() const override { return false; }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return model::columnOf(led_); }
-  int rowIndex() const override { return model::rowOf(led_); }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
 
  private:
-  bool lit() const { return grid_ && grid_->grid()[led_]; }
+  bool lit() const { return isValid() && table_->ledLit(column_, row_); }
 
-  QPointer<LedGridWidget> grid_;
-  const model::LedNumber led_;
+  QPointer<QWidget> widget_;
+  LedTable* table_;  // the widget itself: used only while widget_ lives
+  const int column_;
+  const int row_;
 };
 
-class LedGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+class LedTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit LedGridAccessible(LedGridWidget* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-  ~LedGridAccessible() override {
-    for (QAccessible::Id id : cells_) {
-      if (id != 0) QAccessible::deleteAccessibleInterface(id);
-    }
+  LedTableAccessible(QWidget* widget, LedTable* table)
+      : QAccessibleWidget(widget, QAccessible::Table), table_(table) {}
+  ~LedTableAccessible() override {
+    for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
   }
 
-  QAccessibleInterface* cell(model::LedNumber n) const {
-    QAccessible::Id& id = cells_[static_cast<std::size_t>(n)];
-    if (id == 0) id = QAccessible::registerAccessibleInterface(new LedCellAccessible(grid(), n));
-    return QAccessible::accessibleInterface(id);
-  }
-
-  int childCount() const override { return model::kLedCount; }
+  int childCount() const override { return table_->ledRows() * table_->ledColumns(); }
   QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= model::kLedCount) return nullptr;
-    return cell(model::ledNumber(index % model::kColumns, index / model::kColumns));
+    const int columns = table_->ledColumns();
+    if (index < 0 || index >= childCount()) return nullptr;
+    return cell(index % columns, index / columns);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     // Qt's interfaces are const only in name: asking for an interface changes nothing.
     QAccessibleTableCellInterface* cell =
         child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
-    if (!cell || cell->table() != this) return -1;
-    return childIndex(cell->rowIndex(), cell->columnIndex());
+    if (!cell || cell->table() != this || !child->isValid()) return -1;
+    return cell->rowIndex() * table_->ledColumns() + cell->columnIndex();
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const std::optional<model::LedNumber> led =
-        grid()->ledAtLocal(grid()->mapFromGlobal(QPoint(x, y)));
-    return led ? cell(*led) : nullptr;
+    const std::optional<QPoint> at = table_->ledCellAt(widget()->mapFromGlobal(QPoint(x, y)));
+    return at ? cell(at->x(), at->y()) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Description) {
-      return joined(grid()->slotCaption(), grid()->accessibleDescription());
+      return joined(table_->ledTableCaption(), widget()->accessibleDescription());
     }
     return QAccessibleWidget::text(t);
   }
   QAccessibleInterface* focusChild() const override {
-    return grid()->hasFocus() ? cell(grid()->cursorLed()) : nullptr;
+    if (!widget()->hasFocus()) return nullptr;
+    const QPoint cursor = table_->ledCursor();
+    return cellAt(cursor.y(), cursor.x());
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -145,8 +144,8 @@ class LedGridAccessible final : public QAccessibleWidget, public QAccessibleTabl
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override {
-    if (row < 0 || row >= model::kRows || column < 0 || column >= model::kColumns) return nullptr;
-    return cell(model::ledNumber(column, row));
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+    return cell(column, row);
   }
   QString columnDescription(int column) const override {
     return QStringLiteral("Столбец %1").arg(column + 1);
@@ -154,8 +153,8 @@ class LedGridAccessible final : public QAccessibleWidget, public QAccessibleTabl
   QString rowDescription(int row) const override {
     return QStringLiteral("Строка %1").arg(row + 1);
   }
-  int columnCount() const override { return model::kColumns; }
-  int rowCount() const override { return model::kRows; }
+  int columnCount() const override { return table_->ledColumns(); }
+  int rowCount() const override { return table_->ledRows(); }
   // Presses toggle LEDs; nothing in the table is selected.
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
@@ -169,31 +168,41 @@ class LedGridAccessible final : public QAccessibleWidget, public QAccessibleTabl
   bool selectColumn(int) override { return false; }
   bool unselectRow(int) override { return false; }
   bool unselectColumn(int) override { return false; }
+  // The cells read the widget: a change of its columns leaves nothing to update.
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  LedGridWidget* grid() const { return static_cast<LedGridWidget*>(widget()); }
+  // Made on first use and kept, each by its place, so a cell stays the same interface.
+  QAccessibleInterface* cell(int column, int row) const {
+    QAccessible::Id& id = cells_[row * kRowStride + column];
+    if (id == 0) {
+      id = QAccessible::registerAccessibleInterface(
+          new LedCellAccessible(widget(), table_, column, row));
+    }
+    return QAccessible::accessibleInterface(id);
+  }
 
-  mutable std::array<QAccessible::Id, model::kLedCount> cells_{};  // by LED number; 0: none yet
+  static constexpr int kRowStride = 1 << 16;
+  LedTable* table_;  // the widget itself
+  mutable QHash<int, QAccessible::Id> cells_;
 };
 
-QAccessibleInterface* makeAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String(LedGridWidget::staticMetaObject.className()) && object &&
-      object->isWidgetType()) {
-    return new LedGridAccessible(static_cast<LedGridWidget*>(object));
+QAccessibleInterface* makeAccessible(const QString&, QObject* object) {
+  if (LedTable* table = ledTableOf(object)) {
+    return new LedTableAccessible(static_cast<QWidget*>(object), table);
   }
   return nullptr;
 }
 
-QAccessibleInterface* cellOf(LedGridWidget& grid, model::LedNumber n) {
-  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+QAccessibleInterface* cellOf(QWidget& widget, int column, int row) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&widget);
   if (!table || !table->tableInterface()) return nullptr;
-  return table->tableInterface()->cellAt(model::rowOf(n), model::columnOf(n));
+  return table->tableInterface()->cellAt(row, column);
 }
 
 }  // namespace
 
-void installLedGridAccessibility() {
+void installLedTableAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(makeAccessible);
     return true;
@@ -201,31 +210,46 @@ void installLedGridAccessibility() {
   (void)installed;
 }
 
-void announceLedChanges(LedGridWidget& grid, const model::LedGrid& before) {
+void announceLedChanges(QWidget& widget,
+                        const std::function<bool(int column, int row)>& litBefore) {
   if (!QAccessible::isActive()) return;
-  const model::LedGrid& now = grid.grid();
+  const LedTable* table = ledTableOf(&widget);
+  if (!table) return;
   QAccessible::State checked;
   checked.checked = true;
-  for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
-    if (before[n] == now[n]) continue;
-    if (QAccessibleInterface* cell = cellOf(grid, n)) {
-      QAccessibleStateChangeEvent event(cell, checked);
-      QAccessible::updateAccessibility(&event);
+  for (int row = 0; row < table->ledRows(); ++row) {
+    for (int column = 0; column < table->ledColumns(); ++column) {
+      if (litBefore(column, row) == table->ledLit(column, row)) continue;
+      if (QAccessibleInterface* cell = cellOf(widget, column, row)) {
+        QAccessibleStateChangeEvent event(cell, checked);
+        QAccessible::updateAccessibility(&event);
+      }
     }
   }
 }
 
-void announceCursor(LedGridWidget& grid) {
-  if (!QAccessible::isActive() || !grid.hasFocus()) return;
-  if (QAccessibleInterface* cell = cellOf(grid, grid.cursorLed())) {
+void announceLedTableResized(QWidget& widget) {
+  if (!QAccessible::isActive()) return;
+  if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&widget)) {
+    QAccessibleTableModelChangeEvent event(table, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void announceCursor(QWidget& widget) {
+  if (!QAccessible::isActive() || !widget.hasFocus()) return;
+  const LedTable* table = ledTableOf(&widget);
+  if (!table) return;
+  const QPoint cursor = table->ledCursor();
+  if (QAccessibleInterface* cell = cellOf(widget, cursor.x(), cursor.y())) {
     QAccessibleEvent event(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
   }
 }
 
-void announceDescription(LedGridWidget& grid) {
+void announceDescription(QWidget& widget) {
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(&grid, QAccessible::DescriptionChanged);
+  QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
 }
 

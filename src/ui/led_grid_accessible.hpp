@@ -1,28 +1,34 @@
 #pragma once
 
-#include "model/image_set.hpp"
+#include <functional>
 
-// The LED grid as assistive technology sees it: a table of 8 rows and 44 columns, with the
-// grid widget's accessible name ("Светодиоды"), described by the current slot's caption and
-// the widget's own description (a comparison's) after it. Each cell is an LED, named
+class QWidget;
+
+// A widget of LEDs (a `LedTable`, led_table.hpp: the main grid, the font editor's glyph) as
+// assistive technology sees it: a table of its rows and columns, with the widget's
+// accessible name ("Светодиоды", "Знак"), described by the table's caption (the main grid's
+// current slot) and the widget's own description after it. Each cell is an LED, named
 // "Столбец C, строка R" (counted from 1, from the top left), checkable, checked while lit,
-// described "светится" or "не светится", and a comparison's "светится в «…»" after it. The
-// cells hold no state: they read the widget, so they cannot fall behind what it shows.
+// described "светится" or "не светится" and the widget's note after it (a comparison's
+// "светится в «…»"); the cursor's cell is focused while the widget has the keyboard focus.
+// The cells hold no state: they read the widget, so they cannot fall behind what it shows,
+// even when the table's columns change.
 namespace ui {
 
-class LedGridWidget;
+// Makes every widget that is a LedTable such a table. Safe to call again; the widgets call
+// it.
+void installLedTableAccessibility();
 
-// Makes every LedGridWidget such a table. Safe to call again; the widget calls it.
-void installLedGridAccessibility();
-
-// While a client listens (QAccessible::isActive()), each LED that `before` shows otherwise
-// than the grid does now is said as a change of its cell's checked state. Without one it
-// costs a test of a flag.
-void announceLedChanges(LedGridWidget& grid, const model::LedGrid& before);
-// While a client listens and the grid has the keyboard focus, the cursor's cell takes the
+// While a client listens (QAccessible::isActive()), each LED of `widget` (a LedTable) that
+// `litBefore(column, row)` shows otherwise than the widget does now is said as a change of
+// its cell's checked state. Without one it costs a test of a flag.
+void announceLedChanges(QWidget& widget, const std::function<bool(int column, int row)>& litBefore);
+// While a client listens: the table's rows or columns changed.
+void announceLedTableResized(QWidget& widget);
+// While a client listens and the widget has the keyboard focus, the cursor's cell takes the
 // accessibility focus, so a screen reader says the LED the cursor reached.
-void announceCursor(LedGridWidget& grid);
+void announceCursor(QWidget& widget);
 // While a client listens: the table's description changed.
-void announceDescription(LedGridWidget& grid);
+void announceDescription(QWidget& widget);
 
 }  // namespace ui

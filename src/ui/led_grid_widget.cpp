@@ -52,9 +52,11 @@ void drawDashed(QPainter& painter, const std::function<void()>& draw) {
   draw();
 }
 
-// Black outside, white inside: one of the two stands out on a lit LED, on a dark one and
-// on the panel. Drawn within the LED's square, which a repaint of that LED covers.
+
+}  // namespace
+
 void paintCursorFrame(QPainter& painter, const QRect& square) {
+  painter.setBrush(Qt::NoBrush);
   painter.setPen(Qt::black);
   painter.drawRect(square.adjusted(0, 0, -1, -1));
   painter.drawRect(square.adjusted(1, 1, -2, -2));
@@ -62,13 +64,11 @@ void paintCursorFrame(QPainter& painter, const QRect& square) {
   painter.drawRect(square.adjusted(2, 2, -3, -3));
 }
 
-}  // namespace
-
 LedGridWidget::LedGridWidget(QWidget* parent) : QWidget(parent) {
   setGeometry(render::kPanelRect);
   setFocusPolicy(Qt::TabFocus);
   setMouseTracking(true);  // the position under the pointer is shown
-  installLedGridAccessibility();
+  installLedTableAccessibility();
 }
 
 void LedGridWidget::setScale(qreal scale) {
@@ -113,12 +113,20 @@ std::optional<model::LedNumber> LedGridWidget::ledAtLocal(QPointF pos) const {
   return model::ledAt(at.x(), at.y());
 }
 
+std::optional<QPoint> LedGridWidget::ledCellAt(QPoint local) const {
+  const std::optional<model::LedNumber> led = ledAtLocal(local);
+  if (!led) return std::nullopt;
+  return QPoint(model::columnOf(*led), model::rowOf(*led));
+}
+
 void LedGridWidget::setGrid(const model::LedGrid& grid) {
   for (model::LedNumber n = 0; n < model::kLedCount; ++n) {
     if (grid[n] != grid_[n]) update(toLocal(render::LedPainter::ledRect(n)));
   }
   const model::LedGrid before = std::exchange(grid_, grid);
-  announceLedChanges(*this, before);
+  announceLedChanges(*this, [&before](int column, int row) {
+    return before[model::ledNumber(column, row)];
+  });
 }
 
 void LedGridWidget::setCursorLed(model::LedNumber n) {

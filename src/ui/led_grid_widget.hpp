@@ -7,15 +7,23 @@
 #include "model/image_set.hpp"
 #include "render/led_painter.hpp"
 #include "ui/comparison_look.hpp"
+#include "ui/led_table.hpp"
+
+class QPainter;
 
 namespace ui {
+
+// The keyboard's cursor LED framed, black outside, white inside: one of the two stands out on
+// a lit LED, on a dark one and on the panel. Drawn within the LED's `square`, which a repaint
+// of that LED covers. The font editor's glyph frames its cursor so too.
+void paintCursorFrame(QPainter& painter, const QRect& square);
 
 // The green panel and the 352 LEDs as one painted widget. It covers the panel's
 // rectangle; presses are mapped to window coordinates and handed to the LED hit
 // test. Only Tab gives it the keyboard focus (a press leaves the focus where it is);
 // while it has it, the keyboard's cursor LED is framed. The keys themselves are
 // GridKeyboard's (grid_keyboard.*), the accessible table led_grid_accessible.*'s.
-class LedGridWidget : public QWidget {
+class LedGridWidget : public QWidget, public LedTable {
   Q_OBJECT
 
  public:
@@ -54,6 +62,20 @@ class LedGridWidget : public QWidget {
   // "светится в «CAPTION»" while LED n is lit in the compared slot, else empty: for the
   // description of an LED's cell.
   QString comparisonDescription(model::LedNumber n) const;
+
+  // The LEDs as the accessible table reads them.
+  int ledRows() const override { return model::kRows; }
+  int ledColumns() const override { return model::kColumns; }
+  bool ledLit(int column, int row) const override { return grid_[model::ledNumber(column, row)]; }
+  QRect ledCellRect(int column, int row) const override {
+    return localLedRect(model::ledNumber(column, row));
+  }
+  std::optional<QPoint> ledCellAt(QPoint local) const override;
+  QPoint ledCursor() const override { return {model::columnOf(cursor_), model::rowOf(cursor_)}; }
+  QString ledTableCaption() const override { return slotCaption_; }
+  QString ledNote(int column, int row) const override {
+    return comparisonDescription(model::ledNumber(column, row));
+  }
 
  signals:
   // A press of any mouse button on LED n (the second press of a double click too): with

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "fonts/bitmap_font.hpp"
 
 namespace {
@@ -89,6 +92,56 @@ TEST(FontEditing, SampleIsCentredWithOneColumnBetweenCharacters) {
   int lit = 0;
   for (const bool on : grid) lit += on;
   EXPECT_EQ(lit, 6);
+}
+
+// Steps are named as the main history names its own: a press, a drag, a width change
+// (the changes of one glyph's width in a row make one step, none where the width comes
+// back), an added and a removed glyph. A fast drag paints every LED on its way.
+TEST(FontEditing, StepsHaveTheirNamesAndAFastDragLeavesNoGaps) {
+  FontEditing editing(smallFont());
+  editing.choose(U'1');  // columns 0 and 1, column 1 lit
+  editing.setWidth(4);
+  editing.setWidth(5);
+  ASSERT_EQ(editing.history().count(), 1);
+  EXPECT_EQ(editing.history().undoText(), QStringLiteral("Ширина знака"));
+  editing.setWidth(2);
+  EXPECT_EQ(editing.history().count(), 0);
+  editing.setWidth(5);
+
+  editing.beginStroke(0, 0, true);
+  editing.endStroke();
+  EXPECT_EQ(editing.history().undoText(), QStringLiteral("Нажатие"));
+  editing.beginStroke(0, 1, true);
+  editing.continueStroke(4, 3);  // as a fast move reports it: the two ends alone
+  editing.endStroke();
+  EXPECT_EQ(editing.history().undoText(), QStringLiteral("Рисование"));
+  for (const auto& [c, r] : {std::pair{0, 1}, {1, 2}, {2, 2}, {3, 3}, {4, 3}}) {
+    EXPECT_TRUE(editing.glyph()->lit(c, r)) << c << "," << r;
+  }
+  EXPECT_FALSE(editing.glyph()->lit(3, 2));
+  EXPECT_FALSE(editing.glyph()->lit(2, 1));
+  ASSERT_TRUE(editing.addGlyph(U'A'));
+  EXPECT_EQ(editing.history().undoText(), QStringLiteral("Добавить знак"));
+  editing.removeGlyph();
+  EXPECT_EQ(editing.history().undoText(), QStringLiteral("Удалить знак"));
+  EXPECT_EQ(editing.history().count(), 5);
+}
+
+// "Добавить знак..." takes one character as typed, or its code with "U+" or "0x".
+TEST(FontEditing, AGlyphIsGivenAsACharacterOrItsCode) {
+  const struct {
+    const char* typed;
+    std::optional<char32_t> code;
+  } cases[] = {
+      {"4", U'4'},          {" ", U' '},            {"Ж", U'Ж'},          {"😀", U'\U0001F600'},
+      {"U+0034", U'4'},     {"u+416", U'Ж'},        {" 0x34 ", U'4'},     {"0X1F600", U'\U0001F600'},
+      {"34", std::nullopt}, {"ab", std::nullopt},   {"U+", std::nullopt}, {"U+ 34", std::nullopt},
+      {"0x-1", std::nullopt}, {"U+110000", std::nullopt}, {"U+D800", std::nullopt},
+      {"U+0007", std::nullopt}, {"\t", std::nullopt}, {"0x0034g", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(editor::glyphCodeOf(QString::fromUtf8(c.typed)), c.code) << c.typed;
+  }
 }
 
 }  // namespace

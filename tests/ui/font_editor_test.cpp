@@ -2,7 +2,10 @@
 // saved under a name, refused bad names, the replace and the unsaved questions.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QWindow>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -52,6 +55,12 @@ class FontEditor : public testing::Test {
   }
   static void removeFont() {
     QFile::remove(QDir(pctfile::userFontsFolder()).filePath(kName + QStringLiteral(".bdf")));
+  }
+  // The editor's window made the active one, as a click on it would: shown from the main
+  // window, it may not be yet on the offscreen platform.
+  bool activateEditor() {
+    editor->windowHandle()->requestActivate();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == editor; });
   }
   void click(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(grid, button, {}, grid->cellRect(column, row).center());
@@ -160,6 +169,147 @@ TEST_F(FontEditor, TheKeyboardDraws) {
   QTest::keyPress(grid, Qt::Key_Right, Qt::ShiftModifier);
   QTest::keyRelease(grid, Qt::Key_Shift);
   for (int c = 0; c < 3; ++c) EXPECT_EQ(editor->editing().glyph()->lit(c, 1), first) << c;
+}
+
+// The glyph is the table "Знак" of its LEDs, as the main grid is: its rows the font's height,
+// its columns the glyph's width, each cell named by its place, checked while lit, and the
+// cursor's cell focused.
+TEST_F(FontEditor, TheGlyphIsAnAccessibleTableOfItsLeds) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+  ASSERT_TRUE(table && table->tableInterface());
+  EXPECT_EQ(table->role(), QAccessible::Table);
+  EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Знак"));
+  QAccessibleTableInterface* cells = table->tableInterface();
+  EXPECT_EQ(cells->rowCount(), editor->editing().font().height);
+  auto* width = editor->findChild<QSpinBox*>("FontEditorWidth");
+  width->setValue(6);
+  EXPECT_EQ(cells->columnCount(), 6);
+  EXPECT_EQ(table->childCount(), 6 * editor->editing().font().height);
+  QAccessibleInterface* last = cells->cellAt(0, 5);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->text(QAccessible::Name), QStringLiteral("Столбец 6, строка 1"));
+  EXPECT_EQ(cells->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("Столбец 2, строка 3"));
+  EXPECT_EQ(last->role(), QAccessible::Cell);
+  EXPECT_EQ(table->indexOfChild(last), 5);
+  EXPECT_FALSE(last->state().checked);
+  EXPECT_TRUE(last->state().checkable);
+  EXPECT_EQ(last->text(QAccessible::Description), QStringLiteral("не светится"));
+  click(5, 0);
+  EXPECT_TRUE(last->state().checked);
+  EXPECT_EQ(last->text(QAccessible::Description), QStringLiteral("светится"));
+  EXPECT_EQ(cells->cellAt(0, 5), last);
+  // A column taken away leaves its cell out of the table.
+  width->setValue(5);
+  EXPECT_EQ(cells->columnCount(), 5);
+  EXPECT_FALSE(last->isValid());
+  EXPECT_EQ(cells->cellAt(0, 5), nullptr);
+  // The click put the cursor there; narrowed, it stays within the glyph.
+  ASSERT_TRUE(activateEditor());
+  grid->setFocus();
+  EXPECT_EQ(table->focusChild(), cells->cellAt(0, 4));
+  EXPECT_TRUE(cells->cellAt(0, 4)->state().focused);
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(table->focusChild(), cells->cellAt(1, 4));
+}
+
+// Ctrl+Z and Ctrl+Y in the font editor take back and redo its glyph changes, not the
+// main window's; the buttons do the same and name the step.
+TEST_F(FontEditor, UndoInTheFontEditorIsItsOwn) {
+  session.beginStroke(model::ledNumber(3, 3), true);
+  session.endStroke();
+  const model::LedGrid picture = session.store().grid();
+  ASSERT_TRUE(picture[model::ledNumber(3, 3)]);
+  ASSERT_TRUE(activateEditor());
+  grid->setFocus();
+  const fonts::BitmapFont original = editor->editing().font();
+  click(0, 0);
+  click(1, 1);
+  const fonts::BitmapFont drawn = editor->editing().font();
+  auto* undo = editor->findChild<QPushButton*>("FontEditorUndo");
+  auto* redo = editor->findChild<QPushButton*>("FontEditorRedo");
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  EXPECT_EQ(undo->toolTip(), QStringLiteral("Отменить «Нажатие»"));
+  QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editor->editing().font(), original);
+  EXPECT_EQ(session.store().grid(), picture);
+  EXPECT_TRUE(redo->isEnabled());
+  QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+  redo->click();
+  EXPECT_EQ(editor->editing().font(), drawn);
+  undo->click();
+  EXPECT_NE(editor->editing().font(), drawn);
+  EXPECT_EQ(session.store().grid(), picture);
+}
+
+// "Добавить знак..." takes a character or its code; anything else is refused with a
+// message and changes nothing. A character the font has is shown.
+TEST_F(FontEditor, AGlyphIsAddedByItsCharacterOrCode) {
+  auto* list = editor->findChild<QListWidget*>("FontEditorGlyphs");
+  auto* add = editor->findChild<QPushButton*>("FontEditorAdd");
+  const fonts::BitmapFont before = editor->editing().font();
+  dialogs->texts = {QStringLiteral("ab"), QStringLiteral("U+2603"), QStringLiteral("5")};
+  add->click();
+  ASSERT_EQ(dialogs->errors.size(), 1u);
+  EXPECT_TRUE(dialogs->errors.front().startsWith(
+      editor::glyphCodeRefusedMessage(QStringLiteral("ab")).text));
+  EXPECT_EQ(editor->editing().font(), before);
+  add->click();
+  ASSERT_TRUE(list->currentItem());
+  EXPECT_EQ(list->currentItem()->text(), QStringLiteral("☃ (U+2603)"));
+  EXPECT_EQ(list->count(), static_cast<int>(before.glyphs.size()) + 1);
+  add->click();
+  EXPECT_EQ(list->currentItem()->text(), QStringLiteral("5 (U+0035)"));
+  EXPECT_EQ(list->count(), static_cast<int>(before.glyphs.size()) + 1);
+  // Removed, the next character is shown; the sample loses it.
+  editor->findChild<QLineEdit*>("FontEditorSampleText")->setText(QStringLiteral("5"));
+  editor->findChild<QPushButton*>("FontEditorRemove")->click();
+  EXPECT_EQ(list->currentItem()->text(), QStringLiteral("6 (U+0036)"));
+  EXPECT_EQ(editor->findChild<LedPreview*>("FontEditorSample")->grid(), model::LedGrid{});
+  // Closed without saving, the list shows the font's characters again.
+  dialogs->saveAnswers = {SaveChanges::kDiscard};
+  EXPECT_TRUE(editor->close());
+  EXPECT_EQ(list->count(), static_cast<int>(before.glyphs.size()));
+  EXPECT_EQ(editor->editing().font(), before);
+}
+
+// A font in the list that cannot be opened is said; the font being edited stays, with its
+// changes, unasked.
+TEST_F(FontEditor, AFontThatCannotBeOpenedIsSaidAndTheEditingStays) {
+  // A font saved, listed by a window opened then, and spoilt afterwards.
+  dialogs->texts = {kName};
+  ASSERT_TRUE(editor->saveAs());
+  auto* fresh = new FontEditorWindow(*dialogs, form.get());
+  fresh->show();
+  QFile file(QDir(pctfile::userFontsFolder()).filePath(kName + QStringLiteral(".bdf")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("STARTFONT 2.1\nFONT broken\n");
+  file.close();
+  auto* box = fresh->findChild<QComboBox*>("FontEditorFont");
+  const int index = box->findText(kName);
+  ASSERT_GT(index, 0);
+  auto* freshGrid = fresh->findChild<GlyphGrid*>("FontEditorGlyph");
+  QTest::mouseClick(freshGrid, Qt::LeftButton, {}, freshGrid->cellRect(0, 0).center());
+  const fonts::BitmapFont drawn = fresh->editing().font();
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+  EXPECT_EQ(dialogs->errors.size(), 1u);
+  EXPECT_EQ(dialogs->saveQuestions, 0);
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_EQ(fresh->editing().font(), drawn);
+  dialogs->saveDefault = SaveChanges::kDiscard;
+  delete fresh;
+}
+
+// Closing the main window asks about unsaved glyphs first; "Отмена" keeps both windows.
+TEST_F(FontEditor, ClosingTheMainWindowAsksAboutUnsavedGlyphs) {
+  click(0, 0);
+  dialogs->saveAnswers = {SaveChanges::kCancel};
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(dialogs->saveQuestions, 1);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_TRUE(editor->editing().unsaved());
 }
 
 }  // namespace
