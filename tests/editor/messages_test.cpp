@@ -181,12 +181,14 @@ TEST(Messages, FontFailuresNameTheFileInFullSentences) {
     EXPECT_TRUE(message.text.at(0).isUpper());
     EXPECT_FALSE(message.text.endsWith(u'.')) << "the error display adds the full stop";
   }
+  const QString shown = QDir::toNativeSeparators(path);
   EXPECT_EQ(fontErrorMessage({FontErrorKind::kTooTall, 0, 12}, path).text,
-            QStringLiteral("Шрифт «/tmp/шрифты/big.bdf» не помещается в 8 строк матрицы: его "
-                           "высота — 12 строк"));
+            QStringLiteral("Шрифт «%1» не помещается в 8 строк матрицы: его высота — 12 строк")
+                .arg(shown));
   EXPECT_EQ(keptFontFailedMessage({FontErrorKind::kDamaged}, path),
-            errorMessage(QStringLiteral("Шрифт «/tmp/шрифты/big.bdf» не открыт: файл повреждён "
-                                        "или обрезан; выбран «Встроенный»")));
+            errorMessage(QStringLiteral("Шрифт «%1» не открыт: файл повреждён или обрезан; "
+                                        "выбран «Встроенный»")
+                             .arg(shown)));
   EXPECT_EQ(
       keptFontFailedMessage({FontErrorKind::kTooTall, 0, 65535}, QStringLiteral("Tiny 3x5")).text,
       QStringLiteral("Шрифт «Tiny 3x5» не открыт: его высота — 65535 строк, больше 8 строк "
