@@ -239,7 +239,8 @@ TEST_F(CommandLine, UnknownOptionsNameTheArgumentAndTheWayOut) {
 TEST_F(CommandLine, AnEmptyFileNameIsNamed) {
   const PctRun run = runPct({"new", ""});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(run.err.startsWith("pct new: \"\" (an empty file name): cannot write"))
+  // Then why, as each system says it (Windows refuses the name before opening).
+  EXPECT_TRUE(run.err.startsWith("pct new: \"\" (an empty file name): cannot "))
       << run.err.toStdString();
   EXPECT_EQ(run.err.count('\n'), 1);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/pct_fixture.hpp"
+#include "file/user_fonts_folder.hpp"
 #include "fonts/default_lettering.hpp"
 #include "fonts/font_list.hpp"
 #include "fonts/text_layout.hpp"
@@ -18,10 +19,10 @@ class FontFiles : public PctTest {
     PctTest::SetUp();
     write(QStringLiteral("set.pct"), fileBytes(randomSet(3)));
   }
-  // What test_main gives every pct for its fonts folder.
-  static QString fontsFolder() {
-    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/ZEDAvozazu/fonts");
-  }
+  // Where every pct here keeps the user's fonts: under XDG_DATA_HOME, which test_main points
+  // into a folder of its own; on Windows, in the local application data of the test run's
+  // own Wine prefix.
+  static QString fontsFolder() { return pctfile::userFontsFolder(); }
   void TearDown() override { QDir(fontsFolder()).removeRecursively(); }
 };
 
