@@ -23,8 +23,10 @@ std::filesystem::path pathOf(std::string_view utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+// With '/' between the parts on Windows too, as the folder given was: one separator in a
+// listed file's name.
 std::string textOf(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
+  const std::u8string text = path.generic_u8string();
   return std::string(text.begin(), text.end());
 }
 
