@@ -4,10 +4,10 @@
 // (Ctrl+T), saves the set as FILE through "Сохранить файл изображений" (Ctrl+S) and the
 // system's save dialog, closes the notice and the window. Exit code 0 when FILE was written,
 // and it says on standard output each step it got past.
-//   windows_user --shown TITLE
+//   windows_user --shown TITLE DONE
 // waits for the window titled TITLE, brings it to the front and gives it time to paint,
-// then says "shown" and leaves it open, for a picture taken from the X screen under Wine
-// (Wine's own screen copy gives black there).
+// then makes the file DONE and leaves the window open, for a picture taken from the X
+// screen under Wine (Wine's own screen copy gives black there).
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -91,16 +91,23 @@ bool waitForFile(const std::wstring& file, int seconds) {
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
-  if (argc == 3 && std::wstring(argv[1]) == L"--shown") {
+  if (argc == 4 && std::wstring(argv[1]) == L"--shown") {
+    // No console window of its own in the picture: the word goes to a file instead.
+    FreeConsole();
     HWND window = waitForWindow(argv[2], 120);
-    if (!window) return say("no window"), 1;
+    if (!window) return 1;
     SetForegroundWindow(window);
+    // The pointer off the window, or a tooltip of the LED under it would show.
+    SetCursorPos(0, 0);
     Sleep(4000);  // painted, and the first activation over
-    say("shown");
+    const HANDLE done = CreateFileW(argv[3], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (done == INVALID_HANDLE_VALUE) return 1;
+    CloseHandle(done);
     return 0;
   }
   if (argc != 4) {
-    std::fprintf(stderr, "usage: windows_user TITLE TEXT FILE | --shown TITLE\n");
+    std::fprintf(stderr, "usage: windows_user TITLE TEXT FILE | --shown TITLE DONE\n");
     return 2;
   }
   const std::wstring title = argv[1], text = argv[2], file = argv[3];
