@@ -18,12 +18,19 @@ namespace fileio {
 model::Result<RegularFile, Error> RegularFile::open(const std::string& path) {
   const std::optional<std::wstring> name = wideName(path);
   if (!name) return Error{ErrorKind::kCannotOpen, EINVAL};
-  // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open; others may go on
-  // writing or deleting the file, as they may on POSIX.
-  const HANDLE handle = CreateFileW(name->c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // FILE_FLAG_BACKUP_SEMANTICS opens a folder too, so that it is refused as one (EISDIR, as
+  // on POSIX) rather than as a file without access; others may go on writing or deleting
+  // the file, as they may on POSIX.
+  const HANDLE handle = CreateFileW(
+      name->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return Error{ErrorKind::kCannotOpen, lastErrno()};
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileInformationByHandle(handle, &info) &&
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    CloseHandle(handle);
+    return Error{ErrorKind::kCannotOpen, EISDIR};
+  }
   if (GetFileType(handle) != FILE_TYPE_DISK) {
     CloseHandle(handle);
     return Error{ErrorKind::kNotARegularFile};

@@ -98,4 +98,6 @@ void PctTest::openFolderToAll() const {
                                                      QFile::WriteOther | QFile::ExeOther));
 }
 
+ChildLimits asOrdinaryUser() { return {.dropRoot = true}; }
+
 }  // namespace clitest

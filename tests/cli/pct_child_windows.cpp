@@ -23,6 +23,9 @@ PctRun runPctBytes(const std::vector<QByteArray>& arguments, const ChildLimits& 
   return run;
 }
 
+// The read-only attribute holds for every user.
+ChildLimits asOrdinaryUser() { return {}; }
+
 // Windows has no "others" to open the folder to.
 void PctTest::openFolderToAll() const {}
 

@@ -35,6 +35,9 @@ struct ChildLimits {
 // Killed after 10 seconds, so a pct that hangs fails the test (exitCode -1) rather than
 // stopping the suite.
 PctRun runPctBytes(const std::vector<QByteArray>& arguments, const ChildLimits& limits = {});
+// The limits that make a child an ordinary user, so that a read-only file stays one to it:
+// root dropped on POSIX, nothing to do on Windows.
+ChildLimits asOrdinaryUser();
 
 // A reproducible set in memory form: about a third of all LEDs lit.
 model::ImageSet randomSet(unsigned seed, std::uint8_t rateMode = 0, std::uint8_t idleMode = 0);

@@ -4,7 +4,9 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 //
+#include <aclapi.h>
 #include <gtest/gtest.h>
+#include <sddl.h>
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +117,10 @@ TEST_F(WindowsFileAccess, AFolderIsNoTargetAndNoInput) {
   const auto written = writeFileSafely(name("folder.pct"), bytes("x"));
   ASSERT_FALSE(written);
   EXPECT_EQ(written.error().systemError, EISDIR);
-  EXPECT_FALSE(openForReading(name("folder.pct")));
+  const auto folder = openForReading(name("folder.pct"));
+  ASSERT_FALSE(folder);
+  EXPECT_EQ(folder.error().kind, FileErrorKind::kCannotOpenForRead);
+  EXPECT_EQ(folder.error().systemError, EISDIR);  // as on Linux, not "no access"
   const auto device = openForReading("NUL");
   ASSERT_FALSE(device);
   EXPECT_EQ(device.error().kind, FileErrorKind::kNotARegularFile);
@@ -130,6 +135,59 @@ TEST_F(WindowsFileAccess, HiddenAttributeSurvivesAReplace) {
   ASSERT_TRUE(writeFileSafely(name("hidden.pct"), bytes("new")));
   EXPECT_EQ(get("hidden.pct"), "new");
   EXPECT_TRUE(GetFileAttributesW(wide(path("hidden.pct")).c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+// The file's own access list (here: its owner may do anything, everyone else only read) as
+// SDDL text; empty where it cannot be read.
+std::wstring accessListOf(const std::wstring& file) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(file.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                            nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return {};
+  }
+  LPWSTR text = nullptr;
+  std::wstring result;
+  if (ConvertSecurityDescriptorToStringSecurityDescriptorW(
+          descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr)) {
+    result = text;
+    LocalFree(text);
+  }
+  LocalFree(descriptor);
+  return result;
+}
+
+bool setAccessList(const std::wstring& file, const wchar_t* sddl) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor,
+                                                            nullptr)) {
+    return false;
+  }
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  PACL acl = nullptr;
+  const bool set = GetSecurityDescriptorDacl(descriptor, &present, &acl, &defaulted) &&
+                   SetNamedSecurityInfoW(const_cast<LPWSTR>(file.c_str()), SE_FILE_OBJECT,
+                                         DACL_SECURITY_INFORMATION |
+                                             PROTECTED_DACL_SECURITY_INFORMATION,
+                                         nullptr, nullptr, acl, nullptr) == ERROR_SUCCESS;
+  LocalFree(descriptor);
+  return set;
+}
+
+// A set shared read-only with others keeps its access list when it is saved over: it is
+// replaced by ReplaceFileW, not by a rename that would give it the folder's.
+TEST_F(WindowsFileAccess, AReplacedFileKeepsItsAccessList) {
+  put("shared.pct", "old");
+  const std::wstring file = wide(path("shared.pct"));
+  ASSERT_TRUE(setAccessList(file, L"D:P(A;;FA;;;OW)(A;;FR;;;WD)"));
+  const std::wstring before = accessListOf(file);
+  if (before.empty() || before == accessListOf(wide(dir_.path()))) {
+    GTEST_SKIP() << "this system keeps no access list of a file's own (Wine without xattrs)";
+  }
+  ASSERT_TRUE(writeFileSafely(name("shared.pct"), bytes("new")));
+  EXPECT_EQ(get("shared.pct"), "new");
+  EXPECT_EQ(accessListOf(file), before);
+  EXPECT_EQ(files(), QStringList{"shared.pct"});
 }
 
 TEST_F(WindowsFileAccess, RenameOverReplacesInOneStep) {
