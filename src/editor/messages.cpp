@@ -78,11 +78,33 @@ QString fileErrorText(const pctfile::FileError& error) {
   return {};
 }
 
+namespace {
+
+QString setFileErrorText(const pctfile::FileError& error, const QString& path) {
+  using pctfile::FileErrorKind;
+  const QString text = fileErrorText(error);
+  // A copy kept aside is named, with the set's file, in the words themselves.
+  if (error.kind == FileErrorKind::kNewContentKeptAside ||
+      error.kind == FileErrorKind::kOldContentLost) {
+    return text;
+  }
+  const QString file = fileio::readableFileName(QDir::toNativeSeparators(path));
+  if (error.kind == FileErrorKind::kNotARegularFile) {
+    return text + u'\n' + file + QStringLiteral(": это не обычный файл (устройство или канал)");
+  }
+  return text + u'\n' + file +
+         (error.systemError == 0 ? QString() : QStringLiteral(": ") + systemReasonText(error.systemError));
+}
+
+}  // namespace
+
 QString bitmapErrorText(const bmp::LoadError& error, const QString& path) {
   switch (error.kind) {
     case bmp::LoadErrorKind::kCannotOpen:
     case bmp::LoadErrorKind::kNotARegularFile:
-      return QStringLiteral("Cannot open file ") + path;
+      // The old program's words, then why in the user's.
+      if (error.systemError == 0) return QStringLiteral("Cannot open file ") + path;
+      return QStringLiteral("Cannot open file ") + path + u'\n' + systemReasonText(error.systemError);
     case bmp::LoadErrorKind::kTruncated:
       return QStringLiteral("Stream read error");
     case bmp::LoadErrorKind::kInvalid:
@@ -443,12 +465,12 @@ QString defaultSetOverflowText(int count, const QString& first) {
       .arg(russianCount(count, "текст", "текста", "текстов"), first);
 }
 
-Message setOpenedMessage(const model::Status<pctfile::FileError>& opened) {
-  return {Severity::kNotice, opened ? kReadText : fileErrorText(opened.error())};
+Message setOpenedMessage(const model::Status<pctfile::FileError>& opened, const QString& path) {
+  return {Severity::kNotice, opened ? kReadText : setFileErrorText(opened.error(), path)};
 }
 
-Message setSavedMessage(const model::Status<pctfile::FileError>& saved) {
-  return {Severity::kNotice, saved ? kSavedText : fileErrorText(saved.error())};
+Message setSavedMessage(const model::Status<pctfile::FileError>& saved, const QString& path) {
+  return {Severity::kNotice, saved ? kSavedText : setFileErrorText(saved.error(), path)};
 }
 
 Message bitmapImportedMessage(const bmp::LoadResult& imported, const QString& path) {

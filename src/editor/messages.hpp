@@ -79,8 +79,10 @@ QString systemReasonText(int systemError);
 QString dropFolderText(const QString& path);
 
 // What the window says after each file action of the session.
-Message setOpenedMessage(const model::Status<pctfile::FileError>& opened);
-Message setSavedMessage(const model::Status<pctfile::FileError>& saved);
+// A failure in the old program's words, then on a second line the file and why, as pct
+// gives them.
+Message setOpenedMessage(const model::Status<pctfile::FileError>& opened, const QString& path);
+Message setSavedMessage(const model::Status<pctfile::FileError>& saved, const QString& path);
 Message bitmapImportedMessage(const bmp::LoadResult& imported, const QString& path);
 // `path`: the picture's or the sheet's file, named in the message.
 Message pictureUnreadMessage(const exchange::ImageError& error, const QString& path);

@@ -190,7 +190,7 @@ bool FileActions::openSetFile(const QString& path) {
     recentSets_->remove(path);
     showRecentSets();
   }
-  showMessage(dialogs_, editor::setOpenedMessage(opened));
+  showMessage(dialogs_, editor::setOpenedMessage(opened, path));
   return opened.ok();
 }
 
@@ -220,7 +220,7 @@ bool FileActions::saveSetFile(const QString& path) {
   }
   const auto saved = session_.saveSet(path);
   if (saved) rememberRecent(path);
-  showMessage(dialogs_, editor::setSavedMessage(saved));
+  showMessage(dialogs_, editor::setSavedMessage(saved, path));
   return saved.ok();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
@@ -381,8 +382,10 @@ TEST(EditorSession, FileActionsSayWhatTheWindowShows) {
   d.run("pressA");
   const auto opened = d.session.openSet(missing);
   EXPECT_FALSE(opened.ok());
-  EXPECT_EQ(setOpenedMessage(opened),
-            (Message{Severity::kNotice, QStringLiteral("не удаётся открыть файл изображений!")}));
+  EXPECT_EQ(setOpenedMessage(opened, missing),
+            (Message{Severity::kNotice,
+                     QStringLiteral("не удаётся открыть файл изображений!\n%1: такого файла или папки нет")
+                         .arg(QDir::toNativeSeparators(missing))}));
   EXPECT_TRUE(d.session.grid()[kA]);  // nothing changed
 
   bmptest::Image picture(44, 8);
@@ -404,7 +407,8 @@ TEST(EditorSession, FileActionsSayWhatTheWindowShows) {
   const bmp::LoadResult failed = d.session.importBitmap(missing);
   EXPECT_FALSE(failed.ok());
   EXPECT_EQ(bitmapImportedMessage(failed, missing),
-            (Message{Severity::kError, QStringLiteral("Cannot open file ") + missing}));
+            (Message{Severity::kError, QStringLiteral("Cannot open file ") + missing +
+                                           QStringLiteral("\nтакого файла или папки нет")}));
 }
 
 // An edit of several selected slots: one step that undo takes back in every slot.

@@ -4,9 +4,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QTemporaryDir>
 #include <cerrno>
 
+#include "editor/set_files.hpp"
+#include "exchange/image_files.hpp"
 #include "fileio/file_names.hpp"
+#include "fonts/font.hpp"
 #include "support/qstring_printer.hpp"
 
 namespace editor {
@@ -152,8 +156,8 @@ TEST(Messages, PictureSizesSurviveTheErrorDetail) {
 TEST(Messages, EachMessageNamesItsSeverity) {
   const model::Status<pctfile::FileError> failedOpen =
       pctfile::FileError{pctfile::FileErrorKind::kCannotOpenForRead};
-  EXPECT_EQ(setOpenedMessage(failedOpen).severity, Severity::kNotice);
-  EXPECT_EQ(setSavedMessage(model::Done{}).severity, Severity::kNotice);
+  EXPECT_EQ(setOpenedMessage(failedOpen, QString()).severity, Severity::kNotice);
+  EXPECT_EQ(setSavedMessage(model::Done{}, QString()).severity, Severity::kNotice);
   const exchange::Status failedSheet =
       exchange::ImageError{exchange::PictureError{exchange::ImageErrorKind::kNotPng}};
   EXPECT_EQ(sheetImportedMessage(failedSheet, QStringLiteral("s.png")).severity, Severity::kError);
@@ -231,6 +235,36 @@ TEST(Messages, NameTheirFileReadably) {
       {unexpectedErrorText(QString()), "Действие прервано непредвиденной ошибкой."},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
+// A folder given where a file belongs says so, on Windows as on Linux, whichever way in.
+TEST(Messages, AFolderGivenAsAFileIsCalledAFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString folder = dir.filePath(QStringLiteral("папка.pct"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString folderText = QStringLiteral("это папка");
+  model::ImageStore store;
+
+  const auto set = openImageSet(folder, store);
+  ASSERT_FALSE(set);
+  EXPECT_EQ(setOpenedMessage(set.error(), folder).text,
+            QStringLiteral("не удаётся открыть файл изображений!\n%1: это папка")
+                .arg(QDir::toNativeSeparators(folder)));
+  const bmp::LoadResult bitmap = importBitmap(folder, store);
+  ASSERT_FALSE(bitmap);
+  EXPECT_TRUE(bitmapImportedMessage(bitmap, folder).text.contains(folderText));
+  const auto picture = exchange::readPicture(fileio::fileNameBytes(folder));
+  ASSERT_FALSE(picture);
+  EXPECT_TRUE(pictureUnreadMessage(picture.error(), folder).text.contains(folderText));
+  const auto font = fonts::Font::open(fileio::fileNameBytes(folder).toStdString());
+  ASSERT_FALSE(font);
+  EXPECT_TRUE(fontErrorMessage(font.error(), folder).text.contains(folderText));
+  const auto saved = saveImageSet(folder, store, 0, 0);
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(setSavedMessage(saved, folder).text,
+            QStringLiteral("не удаётся открыть файл для записи!\n%1: это папка")
+                .arg(QDir::toNativeSeparators(folder)));
 }
 
 }  // namespace

@@ -548,7 +548,7 @@ TEST_F(ImageSetFile, ABitmapImportSetsTheGridOnlyAndAFailedOneChangesNothing) {
   ASSERT_FALSE(failed.ok());
   EXPECT_EQ(failed.error(), (bmp::LoadError{bmp::LoadErrorKind::kCannotOpen, ENOENT}));
   EXPECT_EQ(bitmapErrorText(failed.error(), missing),
-            QStringLiteral("Cannot open file ") + missing);
+            QStringLiteral("Cannot open file ") + missing + QStringLiteral("\nтакого файла или папки нет"));
   const auto invalid = importBitmap(QString::fromStdString(bad.path()), store_);
   ASSERT_FALSE(invalid.ok());
   EXPECT_EQ(bitmapErrorText(invalid.error(), {}), QStringLiteral("Bitmap image is not valid"));

@@ -451,7 +451,8 @@ TEST_F(Recovery, RecentSetsNewestFirstUpToEightAndAMissingOneLeavesAsItFails) {
   editor.form->findChild<QMenu*>(QStringLiteral("FileRecent"))->actions()[7]->trigger();
   ASSERT_GE(editor.dialogs->said.size(), 2u);
   EXPECT_EQ(editor.dialogs->said[editor.dialogs->said.size() - 2], QStringLiteral("?save"));
-  EXPECT_EQ(editor.dialogs->said.back(), QStringLiteral("не удаётся открыть файл изображений!"));
+  EXPECT_TRUE(editor.dialogs->said.back().startsWith(
+      QStringLiteral("не удаётся открыть файл изображений!\n")));
   // It fails with the usual message and leaves the list.
   items = recentItems(*editor.form);
   EXPECT_EQ(items.size(), 8);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
@@ -294,7 +295,9 @@ TEST_F(Window, SaveAndOpenThroughTheMenuShortcuts) {
   const QString missing = dir.filePath(QStringLiteral("missing.pct"));
   dialogs->names = {missing, std::nullopt, std::nullopt};
   key(Qt::Key_O, Qt::ControlModifier);
-  EXPECT_EQ(dialogs->notices.back(), QStringLiteral("не удаётся открыть файл изображений!"));
+  EXPECT_EQ(dialogs->notices.back(),
+            QStringLiteral("не удаётся открыть файл изображений!\n%1: такого файла или папки нет")
+                .arg(QDir::toNativeSeparators(missing)));
   dialogs->offered.clear();
   key(Qt::Key_O, Qt::ControlModifier);
   key(Qt::Key_S, Qt::ControlModifier);
@@ -425,7 +428,8 @@ TEST_F(Window, ImportErrorGoesToTheErrorDisplayAndChangesNothing) {
   const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
   dialogs->names = {missing};
   key(Qt::Key_I, Qt::ControlModifier);
-  EXPECT_EQ(dialogs->errors, std::vector<QString>{QStringLiteral("Cannot open file ") + missing});
+  EXPECT_EQ(dialogs->errors, std::vector<QString>{QStringLiteral("Cannot open file ") + missing +
+                                                  QStringLiteral("\nтакого файла или папки нет")});
   EXPECT_TRUE(dialogs->notices.empty());
   EXPECT_TRUE(grid->grid()[20]);
 }
