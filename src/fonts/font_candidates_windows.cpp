@@ -1,7 +1,8 @@
 // The installed bitmap fonts on Windows, where there is no fontconfig: the files of the
 // system's font folder and of the user's own (%LOCALAPPDATA%\Microsoft\Windows\Fonts, where
 // Windows installs a font "for me only") are read with FreeType. Windows' own bitmap fonts
-// are .fon files, one face per size; BDF, PCF and OTB files found there count too.
+// are .fon files, one face per size; BDF, PCF (gzip-compressed too) and OTB files found
+// there count too.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -50,7 +51,7 @@ std::vector<std::filesystem::path> fontFolders() {
 bool bitmapFontName(const std::filesystem::path& file) {
   std::wstring name = file.filename().wstring();
   std::transform(name.begin(), name.end(), name.begin(), [](wchar_t c) { return std::towlower(c); });
-  for (const wchar_t* suffix : {L".fon", L".fnt", L".bdf", L".pcf", L".otb"}) {
+  for (const wchar_t* suffix : {L".fon", L".fnt", L".bdf", L".pcf", L".pcf.gz", L".otb"}) {
     const std::wstring end(suffix);
     if (name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0) {
       return true;

@@ -45,6 +45,17 @@ TEST_F(FontFiles, ABuiltInFontWrittenAsBdfDrawsAsItself) {
   }
 }
 
+// A gzip-compressed PCF is read as its BDF is, on Windows as on Linux (FreeType's own
+// zlib, with no system library behind it).
+TEST_F(FontFiles, AGzipCompressedPcfDrawsAsItsBdf) {
+  write(QStringLiteral("a.pct"), read("set.pct"));
+  write(QStringLiteral("b.pct"), read("set.pct"));
+  succeed({"text", path("a.pct"), "5", "AB 12", "--font", ZEDA_TEST_FONTS "/zeda-gzip.pcf.gz"});
+  succeed({"text", path("b.pct"), "5", "AB 12", "--font", ZEDA_TEST_FONTS "/zeda-gzip.bdf"});
+  EXPECT_EQ(read("a.pct"), read("b.pct"));
+  EXPECT_NE(read("a.pct"), read("set.pct"));
+}
+
 // A BDF in the fonts folder is listed by its name, after the built-in fonts, and taken by
 // that name; the PNG of pct font stays with the built-in fonts.
 TEST_F(FontFiles, AFontInTheFontsFolderIsListedAndUsedByItsName) {

@@ -72,6 +72,18 @@ TEST_F(WindowsFontFolders, ListsTheUsersBitmapFontsAtMost8High) {
             1);
 }
 
+TEST_F(WindowsFontFolders, ListsAGzipCompressedPcf) {
+  std::filesystem::copy_file(utf8Path(ZEDA_TEST_FONTS "/zeda-gzip.pcf.gz"),
+                             fonts_ / utf8Path("сжатый.pcf.gz"));
+  const std::vector<FontEntry> installed = installedBitmapFonts();
+  const auto found = std::find_if(installed.begin(), installed.end(), [](const FontEntry& e) {
+    return e.name.rfind("Zeda Gzip", 0) == 0;
+  });
+  ASSERT_NE(found, installed.end());
+  EXPECT_EQ(found->height, 5);
+  EXPECT_TRUE(openFont(*found).ok()) << found->file;
+}
+
 TEST_F(WindowsFontFolders, AMissingFolderListsNothingOfTheUsers) {
   std::filesystem::remove_all(fonts_);
   for (const FontEntry& entry : installedBitmapFonts()) {
