@@ -5,7 +5,7 @@
 #include "cli/cli_messages.hpp"
 #include "cli/commands.hpp"
 #include "cli/lettering_options.hpp"
-#include "file/user_fonts_folder.hpp"
+#include "file/user_folders.hpp"
 #include "fonts/font_list.hpp"
 #include "fonts/user_fonts.hpp"
 
@@ -28,7 +28,7 @@ int runFonts(const QStringList& arguments) {
                 .arg(QString::fromStdString(entry.name))
                 .arg(entry.height)
                 .arg(entry.isBuiltIn() ? QStringLiteral("built-in")
-                                       : QString::fromStdString(entry.file));
+                                       : QDir::toNativeSeparators(QString::fromStdString(entry.file)));
   }
   printOut(text);
   return kSuccess;

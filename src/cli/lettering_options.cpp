@@ -6,7 +6,7 @@
 #include "cli/cli_messages.hpp"
 #include "cli/error_texts.hpp"
 #include "cli/native_names.hpp"
-#include "file/user_fonts_folder.hpp"
+#include "file/user_folders.hpp"
 #include "fonts/font_list.hpp"
 #include "fonts/user_fonts.hpp"
 

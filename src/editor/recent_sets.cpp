@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QVariantList>
 
+#include "file/user_folders.hpp"
 #include "fileio/file_names.hpp"
 
 namespace editor {
@@ -25,10 +25,7 @@ QStringList normalized(const QStringList& paths) {
 
 }  // namespace
 
-QString userSettingsPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/ZEDAvozazu/ZEDAvozazu.ini");
-}
+QString userSettingsPath() { return pctfile::userSettingsFile(); }
 
 std::unique_ptr<QSettings> openUserSettings() {
   const QString path = userSettingsPath();

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QUuid>
 #include <QtEndian>
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <cstring>
 
 #include "file/file_access.hpp"
+#include "file/user_folders.hpp"
 #include "fileio/file_names.hpp"
 
 namespace editor {
@@ -160,10 +160,7 @@ model::Result<RecoveryContent, RecoveryError> readRecoveryFile(const QString& fi
   return decodeRecoveryCopy(bytes);
 }
 
-QString RecoveryStore::defaultFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-         QStringLiteral("/recovery");
-}
+QString RecoveryStore::defaultFolder() { return pctfile::recoveryFolder(); }
 
 RecoveryStore::RecoveryStore(QString folder)
     : folder_(std::move(folder)), id_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}

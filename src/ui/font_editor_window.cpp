@@ -18,7 +18,7 @@
 
 #include "editor/font_saving.hpp"
 #include "editor/messages.hpp"
-#include "file/user_fonts_folder.hpp"
+#include "file/user_folders.hpp"
 #include "fileio/file_names.hpp"
 #include "render/led_painter.hpp"
 #include "ui/led_grid_accessible.hpp"

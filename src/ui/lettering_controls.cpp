@@ -9,7 +9,7 @@
 #include <QSpinBox>
 
 #include "editor/messages.hpp"
-#include "file/user_fonts_folder.hpp"
+#include "file/user_folders.hpp"
 #include "fileio/file_names.hpp"
 #include "fonts/user_fonts.hpp"
 #include "ui/standard_dialogs.hpp"

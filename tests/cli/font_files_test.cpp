@@ -1,11 +1,12 @@
 // pct font --bdf, the user's fonts folder and digits of one width.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <string>
 
 #include "cli/pct_fixture.hpp"
-#include "file/user_fonts_folder.hpp"
+#include "file/user_folders.hpp"
 #include "fonts/default_lettering.hpp"
 #include "fonts/font_list.hpp"
 #include "fonts/text_layout.hpp"
@@ -56,6 +57,33 @@ TEST_F(FontFiles, AGzipCompressedPcfDrawsAsItsBdf) {
   EXPECT_NE(read("a.pct"), read("set.pct"));
 }
 
+// A copy of pct with portable.txt beside it (a folder on a USB stick) keeps the user's fonts
+// in data/fonts beside it, and takes no notice of the fonts folder of the computer's user.
+TEST_F(FontFiles, APortableProgramKeepsItsFontsBesideIt) {
+  const QString stick = path(QStringLiteral("флешка"));
+  const QString program = stick + u'/' + QFileInfo(QStringLiteral(PCT_EXE)).fileName();
+  const QString fonts = stick + QStringLiteral("/data/fonts");
+  ASSERT_TRUE(QDir().mkpath(fonts));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(PCT_EXE), program));
+  write(QStringLiteral("флешка/portable.txt"), QByteArray());
+  succeed({"font", "--font", "Встроенный узкий", "--bdf", fonts + QStringLiteral("/С флешки.bdf")});
+  ASSERT_TRUE(QDir().mkpath(fontsFolder()));
+  succeed({"font", "--font", "Встроенный", "--bdf", fontsFolder() + QStringLiteral("/Дома.bdf")});
+
+  const PctRun portable = runProgram(program, {"fonts"});
+  EXPECT_EQ(portable.exitCode, 0) << portable.err.toStdString();
+  EXPECT_TRUE(portable.out.contains(
+      QStringLiteral("С флешки\t7\t") + QDir::toNativeSeparators(fonts + QStringLiteral("/С флешки.bdf"))))
+      << portable.out.toStdString();
+  EXPECT_FALSE(portable.out.contains(QStringLiteral("Дома"))) << portable.out.toStdString();
+  EXPECT_TRUE(runProgram(program, {"fonts", "--help"}).out.contains(QDir::toNativeSeparators(fonts)));
+
+  ASSERT_TRUE(QFile::remove(stick + QStringLiteral("/portable.txt")));
+  const PctRun installed = runProgram(program, {"fonts"});
+  EXPECT_FALSE(installed.out.contains(QStringLiteral("С флешки"))) << installed.out.toStdString();
+  EXPECT_TRUE(installed.out.contains(QStringLiteral("Дома\t7\t"))) << installed.out.toStdString();
+}
+
 // A BDF in the fonts folder is listed by its name, after the built-in fonts, and taken by
 // that name; the PNG of pct font stays with the built-in fonts.
 TEST_F(FontFiles, AFontInTheFontsFolderIsListedAndUsedByItsName) {
@@ -65,7 +93,7 @@ TEST_F(FontFiles, AFontInTheFontsFolderIsListedAndUsedByItsName) {
   const PctRun listed = succeed({"fonts"});
   EXPECT_TRUE(listed.out.startsWith(QStringLiteral("Встроенный\t7\tbuilt-in\nВстроенный узкий\t7\t"
                                                    "built-in\nМой шрифт\t7\t%1\n")
-                                        .arg(file)))
+                                        .arg(QDir::toNativeSeparators(file))))
       << listed.out.toStdString();
 
   write(QStringLiteral("a.pct"), read("set.pct"));

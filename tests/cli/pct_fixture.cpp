@@ -7,9 +7,11 @@
 
 namespace clitest {
 
-PctRun runPct(const QStringList& arguments) {
+PctRun runPct(const QStringList& arguments) { return runProgram(QStringLiteral(PCT_EXE), arguments); }
+
+PctRun runProgram(const QString& program, const QStringList& arguments) {
   QProcess process;
-  process.start(QStringLiteral(PCT_EXE), arguments);
+  process.start(program, arguments);
   const bool finished = process.waitForFinished(60'000);
   EXPECT_TRUE(finished) << "pct " << arguments.join(' ').toStdString();
   PctRun run;

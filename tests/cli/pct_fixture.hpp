@@ -24,6 +24,8 @@ struct PctRun {
 };
 
 PctRun runPct(const QStringList& arguments);
+// The same for a copy of pct elsewhere.
+PctRun runProgram(const QString& program, const QStringList& arguments);
 
 // How a child pct runs where QProcess cannot take it: arguments as raw bytes, a
 // file-size limit (SIGXFSZ left at its default, which kills a program that does not

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "editor/messages.hpp"
-#include "file/user_fonts_folder.hpp"
+#include "file/user_folders.hpp"
 #include "fonts/bdf_writer.hpp"
 #include "fonts/user_fonts.hpp"
 

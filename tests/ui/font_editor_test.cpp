@@ -17,7 +17,7 @@
 
 #include "editor/editor_session.hpp"
 #include "editor/messages.hpp"
-#include "file/user_fonts_folder.hpp"
+#include "file/user_folders.hpp"
 #include "support/qstring_printer.hpp"
 #include "support/scripted_dialogs.hpp"
 #include "ui/editor_window.hpp"
