@@ -4,6 +4,9 @@
 // (Ctrl+T), saves the set as FILE through "Сохранить файл изображений" (Ctrl+S) and the
 // system's save dialog, closes the notice and the window. Exit code 0 when FILE was written,
 // and it says on standard output each step it got past.
+//   windows_user --notice TITLE TEXT FILE
+// the same for an editor started on a set named on its command line: the notice that the
+// set was read comes first, and is answered.
 //   windows_user --shown TITLE DONE
 // waits for the window titled TITLE, brings it to the front and gives it time to paint,
 // then makes the file DONE and leaves the window open, for a picture taken from the X
@@ -106,16 +109,29 @@ int wmain(int argc, wchar_t* argv[]) {
     CloseHandle(done);
     return 0;
   }
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: windows_user TITLE TEXT FILE | --shown TITLE DONE\n");
+  const bool notice = argc == 5 && std::wstring(argv[1]) == L"--notice";
+  if (argc != 4 && !notice) {
+    std::fprintf(stderr,
+                 "usage: windows_user [--notice] TITLE TEXT FILE | --shown TITLE DONE\n");
     return 2;
   }
-  const std::wstring title = argv[1], text = argv[2], file = argv[3];
+  const std::wstring title = argv[argc - 3], text = argv[argc - 2], file = argv[argc - 1];
   HWND main = waitForWindow(title.c_str(), 120);
   if (!main) return say("no main window"), 1;
   say("window");
+  if (notice) {
+    // "Файл изображений прочитан.", over the window, which waits on it.
+    HWND read = waitForWindow(L"Zedavozazu", 30);
+    if (!read) return say("no notice"), 1;
+    SetForegroundWindow(read);
+    Sleep(500);
+    press(VK_RETURN);
+    for (int i = 0; i < 50 && IsWindowVisible(read); ++i) Sleep(100);
+    if (IsWindowVisible(read)) return say("the notice stays"), 1;
+    say("notice");
+  }
   SetForegroundWindow(main);
-  Sleep(2000);  // the first activation clears the set
+  Sleep(2000);  // the first activation clears the set, or opens the one named
 
   chord(VK_CONTROL, 'T');
   HWND textDialog = waitForWindow(L"Текст", 30);
