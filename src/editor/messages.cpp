@@ -543,8 +543,15 @@ QString recoveryQuestion(const QDateTime& savedAt, const QString& sourceFile) {
     return QStringLiteral("Найден несохранённый набор изображений от %1. Восстановить его?")
         .arg(time);
   }
-  return QStringLiteral("Найден несохранённый набор изображений от %1 (файл %2). Восстановить его?")
-      .arg(time, quoted(sourceFile));
+  // A box cannot wrap a name without spaces: a long one keeps its start (the drive and the
+  // first folders) and its end (the file's own name).
+  constexpr qsizetype kLongestName = 100;
+  QString name = fileio::readableFileName(QDir::toNativeSeparators(sourceFile));
+  if (name.size() > kLongestName) {
+    name = name.left(kLongestName / 2 - 1) + u'…' + name.right(kLongestName / 2);
+  }
+  return QStringLiteral("Найден несохранённый набор изображений от %1 (файл «%2»). Восстановить его?")
+      .arg(time, name);
 }
 
 QString damagedRecoveryQuestion() {

@@ -234,7 +234,19 @@ TEST(Messages, NameTheirFileReadably) {
        "Действие прервано непредвиденной ошибкой. Подробности: std::bad_alloc"},
       {unexpectedErrorText(QString()), "Действие прервано непредвиденной ошибкой."},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
+  for (const Case& c : cases) {
+    // The recovery question names the file as the system writes it, with "\" on Windows.
+    EXPECT_EQ(c.text, c.text.startsWith(QStringLiteral("Найден"))
+                          ? QDir::toNativeSeparators(c.expected)
+                          : c.expected);
+  }
+  // A long name is cut in its middle, so the question's box stays on the screen.
+  const QString folder = QStringLiteral("/sets/") + QString(200, u'п');
+  const QString question = recoveryQuestion(at, folder + QStringLiteral("/мой набор.pct"));
+  EXPECT_LT(question.size(), 200);
+  EXPECT_TRUE(question.contains(QDir::toNativeSeparators(QStringLiteral("/sets/ппп"))));
+  EXPECT_TRUE(question.contains(QDir::toNativeSeparators(QStringLiteral("ппп/мой набор.pct»"))));
+  EXPECT_TRUE(question.contains(u'…'));
 }
 
 // A folder given where a file belongs says so, on Windows as on Linux, whichever way in.
