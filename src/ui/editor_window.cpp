@@ -450,7 +450,12 @@ void EditorWindow::showComparison() {
 }
 
 void EditorWindow::showFontEditor() {
-  if (!fontEditor_) fontEditor_ = new FontEditorWindow(*dialogs_, this);
+  if (!fontEditor_) {
+    fontEditor_ = new FontEditorWindow(*dialogs_, this);
+    // Placed once shown, at the size it takes on that screen.
+    fontEditor_->show();
+    placeOver(*fontEditor_, *this);
+  }
   fontEditor_->show();
   fontEditor_->raise();
   fontEditor_->activateWindow();
@@ -465,6 +470,9 @@ void EditorWindow::showDeviceWindow() {
     deviceWindow_->winId();
     deviceWindow_->windowHandle()->setTransientParent(nullptr);
     connect(deviceWindow_, &DeviceWindow::openedInEditor, this, &EditorWindow::comeForward);
+    // Placed once shown, at the size it takes on that screen.
+    deviceWindow_->show();
+    placeOver(*deviceWindow_, *this);
   }
   deviceWindow_->show();
   deviceWindow_->raise();

@@ -212,6 +212,31 @@ TEST(Screen, TheWholeFrameIsOnTheScreen) {
   EXPECT_EQ(frame.left(), std::min(229, available.right() + 1 - frame.width()));
 }
 
+// The font editor and the device view open over the main window's middle, wholly inside the
+// screen's work area, on every screen CTest fakes (not where a new window would land).
+TEST(Screen, TheFontEditorAndTheDeviceViewOpenOverTheWindowAndOnTheScreen) {
+  ShownWindow shown;
+  const QRect available = shown.form->screen()->availableGeometry();
+  const QRect main = shown.form->frameGeometry();
+  for (const auto& [action, name] :
+       {std::pair{"DrawFontEditor", "FontEditor"}, std::pair{"ViewDevice", "DeviceWindow"}}) {
+    SCOPED_TRACE(name);
+    shown.form->findChild<QAction*>(action)->trigger();
+    auto* window = shown.form->findChild<QWidget*>(name);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(available.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_TRUE(main.intersects(frame));
+    // Centred where the screen leaves room on both sides.
+    if (frame.left() > available.left() && frame.right() < available.right()) {
+      EXPECT_LE(std::abs(frame.center().x() - main.center().x()), 1);
+    }
+    window->close();
+  }
+}
+
 // Run on every screen CTest fakes: a large one, where the window keeps its natural size, and
 // ones too small for it (1024 x 600, 1366 x 768 at 150 % and 200 %), where it scrolls.
 TEST(Screen, EveryControlCanBeScrolledIntoView) {
