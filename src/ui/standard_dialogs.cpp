@@ -1,6 +1,8 @@
 #include "ui/standard_dialogs.hpp"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -47,9 +49,18 @@ DialogSetup setupOf(FileDialog dialog) {
 
 }  // namespace
 
+QWidget* QtStandardDialogs::owner() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  QWidget* active = QApplication::activeWindow();
+  for (const QWidget* w = active; w; w = w->parentWidget()) {
+    if (w == parent_) return active;
+  }
+  return parent_;
+}
+
 std::optional<QString> QtStandardDialogs::askFileName(FileDialog dialog, const QString& offered) {
   const DialogSetup setup = setupOf(dialog);
-  QFileDialog box(parent_);
+  QFileDialog box(owner());
   box.setAcceptMode(setup.mode);
   // Open dialogs take names of files that do not exist; what follows reports them.
   box.setFileMode(QFileDialog::AnyFile);
@@ -59,7 +70,13 @@ std::optional<QString> QtStandardDialogs::askFileName(FileDialog dialog, const Q
   if (dialog == FileDialog::kExportSheet) box.setDefaultSuffix(QStringLiteral("png"));
   // Qt's own list leaves out names that are not UTF-8 (its directory reading skips
   // them); offered again, such a name shows with "\xNN" and still reaches its file.
-  if (!offered.isEmpty()) box.selectFile(fileio::readableFileName(offered));
+  // The folder is given apart from the name: Windows' own dialog takes only the name from
+  // selectFile() and would offer it in the process's working folder.
+  if (!offered.isEmpty()) {
+    const QFileInfo file(fileio::readableFileName(offered));
+    box.setDirectory(file.absolutePath());
+    box.selectFile(file.fileName());
+  }
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
   return pctfile::recoverDialogName(box.selectedFiles().constFirst());
 }
@@ -75,14 +92,14 @@ void showMessage(StandardDialogs& dialogs, const editor::Message& message) {
   }
 }
 
-void QtStandardDialogs::showNotice(const QString& text) { showNoticeBox(parent_, title_, text); }
+void QtStandardDialogs::showNotice(const QString& text) { showNoticeBox(owner(), title_, text); }
 
 void QtStandardDialogs::showError(const QString& message) {
-  showErrorBox(parent_, title_, message);
+  showErrorBox(owner(), title_, message);
 }
 
 bool QtStandardDialogs::confirm(const QString& question) {
-  QMessageBox box(QMessageBox::Question, title_, question, QMessageBox::NoButton, parent_);
+  QMessageBox box(QMessageBox::Question, title_, question, QMessageBox::NoButton, owner());
   QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
   box.setDefaultButton(no);
@@ -94,13 +111,13 @@ bool QtStandardDialogs::confirm(const QString& question) {
 std::optional<QString> QtStandardDialogs::askText(const QString& label, const QString& offered) {
   bool accepted = false;
   const QString text =
-      QInputDialog::getText(parent_, title_, label, QLineEdit::Normal, offered, &accepted);
+      QInputDialog::getText(owner(), title_, label, QLineEdit::Normal, offered, &accepted);
   if (!accepted) return std::nullopt;
   return text;
 }
 
 RecoveryAnswer QtStandardDialogs::askToRecover(const QString& question) {
-  QMessageBox box(QMessageBox::Question, title_, question, QMessageBox::NoButton, parent_);
+  QMessageBox box(QMessageBox::Question, title_, question, QMessageBox::NoButton, owner());
   QPushButton* restore = box.addButton(QStringLiteral("Восстановить"), QMessageBox::AcceptRole);
   QPushButton* remove = box.addButton(QStringLiteral("Удалить"), QMessageBox::DestructiveRole);
   QPushButton* later = box.addButton(QStringLiteral("Позже"), QMessageBox::RejectRole);
@@ -115,7 +132,7 @@ RecoveryAnswer QtStandardDialogs::askToRecover(const QString& question) {
 SaveChanges QtStandardDialogs::askToSaveChanges() {
   QMessageBox box(QMessageBox::Question, title_,
                   QStringLiteral("Сохранить изменения в наборе изображений?"),
-                  QMessageBox::NoButton, parent_);
+                  QMessageBox::NoButton, owner());
   QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
   QPushButton* discard =
       box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);

@@ -69,6 +69,11 @@ class QtStandardDialogs : public StandardDialogs {
   std::optional<QString> askText(const QString& label, const QString& offered) override;
 
  private:
+  // The window a box speaks for, so that it comes up in front of it: a modal dialog in
+  // front (the text dialog), or the editor's window the user is in (the font editor);
+  // otherwise the main window.
+  QWidget* owner() const;
+
   QWidget* parent_;
   QString title_;
 };

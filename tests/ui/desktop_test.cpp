@@ -6,8 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -404,6 +407,59 @@ TEST(Scaled, LedsAreSharpAtTheScreensScale) {
     }
   }
   EXPECT_GT(checked, 300 * scale * scale);
+}
+
+// Each dialog opens in the folder of the name it offers, with that name, so Enter takes the
+// file remembered and not a file of that name in the working folder.
+TEST(QtTexts, AFileDialogOpensInTheOfferedFilesFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString offered = dir.filePath(QStringLiteral("набор.pct"));
+  QtStandardDialogs dialogs(nullptr, QStringLiteral("Zedavozazu"));
+  const auto check = [&](QFileDialog* box) {
+    EXPECT_EQ(QDir(box->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    ASSERT_EQ(box->selectedFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(box->selectedFiles().constFirst()).fileName(), QStringLiteral("набор.pct"));
+    static_cast<QDialog*>(box)->accept();
+  };
+  std::optional<QString> chosen;
+  EXPECT_TRUE(uitest::withModalDialog<QFileDialog>(
+      [&] { chosen = dialogs.askFileName(FileDialog::kOpenSet, offered); }, check));
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(QFileInfo(*chosen).absoluteFilePath(), QFileInfo(offered).absoluteFilePath());
+}
+
+// A box belongs to the window the user is in, so it comes up in front of it: the modal
+// dialog in front, or the editor's other window that is active; otherwise the main window.
+TEST(QtTexts, ABoxBelongsToTheWindowInFront) {
+  QWidget main;
+  main.show();
+  QtStandardDialogs dialogs(&main, QStringLiteral("Zedavozazu"));
+  const auto parentOfNotice = [&] {
+    QWidget* parent = nullptr;
+    EXPECT_TRUE(uitest::withModalDialog<QMessageBox>(
+        [&] { dialogs.showNotice(QStringLiteral("Файл изображений прочитан.")); },
+        [&](QMessageBox* box) {
+          parent = box->parentWidget();
+          box->accept();
+        }));
+    return parent;
+  };
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  EXPECT_EQ(parentOfNotice(), &main);
+
+  QWidget other(&main, Qt::Window);  // as the font editor
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(parentOfNotice(), &other);
+
+  QDialog modal(&other);  // as "Текст" over it
+  modal.setModal(true);
+  modal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+  EXPECT_EQ(parentOfNotice(), &modal);
 }
 
 TEST(QtTexts, FileDialogsSpeakRussian) {
