@@ -2,11 +2,13 @@
 
 #include "ui/application_shell.hpp"
 #include "ui/editor_application.hpp"
+#include "ui/parent_console.hpp"
 
 int main(int argc, char* argv[]) {
   // Help and the version are printed, not shown: without a display they still answer.
-  if (ui::asksForHelpOrVersion(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (ui::asksForHelpOrVersion(argc, argv)) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::useParentConsole();
   }
   ui::GuardedApplication app(argc, argv);
   ui::answerHelpOrVersion(app.arguments());

@@ -1,0 +1,7 @@
+#include "ui/parent_console.hpp"
+
+namespace ui {
+
+void useParentConsole() {}
+
+}  // namespace ui
